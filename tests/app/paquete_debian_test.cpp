@@ -1,7 +1,7 @@
 // The Debian package as `cpack -G DEB` makes it from the build: its name, its files under /usr with
-// the executable stripped and the menu entry naming /usr/bin/tarquel, the control fields that let
-// `apt install ./tarquel_….deb` bring what the program needs, and lintian's verdict where lintian
-// is installed.
+// the executable stripped and hardened and the menu entry naming /usr/bin/tarquel, its manual page,
+// the control fields that let `apt install ./tarquel_….deb` bring what the program needs, and
+// lintian's verdict where lintian is installed.
 
 #include "app/archivos_instalados.h"
 #include "support/proceso_prueba.h"
@@ -70,6 +70,13 @@ TEST_F(PaqueteDebian, LlevaElProgramaBajoUsrYDeclaraLoQueNecesitaParaCorrer)
         correrProceso(QStringLiteral("readelf"), {QStringLiteral("-S"), QStringLiteral("-W"), programa});
     ASSERT_EQ(secciones.codigo, 0) << secciones.todo();
     EXPECT_FALSE(tieneInformacionDeDepuracion(secciones.salida));
+    // Hardened as Debian wants a program: its symbols bound at start, no compilers' notes.
+    EXPECT_FALSE(secciones.salida.contains(QStringLiteral(" .comment "))) << secciones.todo();
+    const SalidaProceso dinamica =
+        correrProceso(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral("-W"), programa});
+    ASSERT_EQ(dinamica.codigo, 0) << dinamica.todo();
+    EXPECT_TRUE(dinamica.salida.contains(QRegularExpression(QStringLiteral("\\(FLAGS\\).*\\bBIND_NOW\\b"))))
+        << dinamica.todo();
 
     const QString entrada = raiz.filePath(QStringLiteral("usr/share/applications/tarquel.desktop"));
     QFile archivo(entrada);
@@ -88,22 +95,59 @@ TEST_F(PaqueteDebian, LlevaElProgramaBajoUsrYDeclaraLoQueNecesitaParaCorrer)
     QStringList dependencias;
     for (const QString& d : campo("Depends").split(u',', Qt::SkipEmptyParts))
         dependencias << d.trimmed().section(u' ', 0, 0);
+    // What Qt loads at run time: the platform plugins that open the window and the Spanish texts
+    // of its dialogs.
     for (const char* necesaria : {"libqt6widgets6", "libqt6gui6", "libqt6sql6", "libqt6sql6-sqlite",
-                                  "libqt6printsupport6", "libsqlite3-0"})
+                                  "libqt6printsupport6", "libsqlite3-0", "qt6-qpa-plugins",
+                                  "qt6-translations-l10n"})
         EXPECT_TRUE(dependencias.contains(QString::fromLatin1(necesaria)))
             << necesaria << " no está en " << dependencias.join(u", ").toStdString();
     EXPECT_TRUE(dependencias.indexOf(QRegularExpression(QStringLiteral("libzint\\d.*"))) >= 0)
         << dependencias.join(u", ").toStdString();
 }
 
-TEST_F(PaqueteDebian, LintianNoEncuentraErrores)
+TEST_F(PaqueteDebian, LintianNoEncuentraErroresNiAvisos)
 {
     const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
     if (lintian.isEmpty()) GTEST_SKIP() << "lintian no está instalado";
     const SalidaProceso revision =
-        correrProceso(lintian, {QStringLiteral("--fail-on"), QStringLiteral("error"), paquete()});
+        correrProceso(lintian, {QStringLiteral("--display-info"), QStringLiteral("--fail-on"),
+                                QStringLiteral("error,warning"), paquete()});
     EXPECT_EQ(revision.codigo, 0) << revision.todo();
     EXPECT_FALSE(revision.salida.contains(QStringLiteral("E: "))) << revision.todo();
+    EXPECT_FALSE(revision.salida.contains(QStringLiteral("W: "))) << revision.todo();
+    for (const char* etiqueta : {"hardening-no-bindnow", "binary-has-unneeded-section"})
+        EXPECT_FALSE(revision.salida.contains(QString::fromLatin1(etiqueta))) << revision.todo();
+}
+
+// The manual page man shows for `man tarquel`, read as man reads it, without a complaint.
+TEST_F(PaqueteDebian, LlevaSuPaginaDeManual)
+{
+    QTemporaryDir raiz;
+    ASSERT_EQ(correrProceso(QStringLiteral("dpkg-deb"), {QStringLiteral("--extract"), paquete(), raiz.path()})
+                  .codigo,
+              0);
+    const QString pagina = raiz.filePath(QStringLiteral("usr/share/man/man1/tarquel.1.gz"));
+    const SalidaProceso fuente = correrProceso(QStringLiteral("gzip"), {QStringLiteral("-dc"), pagina});
+    ASSERT_EQ(fuente.codigo, 0) << fuente.todo();
+    // What it is, its one option, the variable that names the data folder, the folder's files and
+    // the exit statuses.
+    for (const char* texto : {".TH TARQUEL 1", ".SH NOMBRE", "\\-\\-crear\\-base", "TARQUEL_DIR",
+                              ".SH ARCHIVOS", "BDR.mdb", "Entorno.mem", ".SH ESTADO DE SALIDA"})
+        EXPECT_TRUE(fuente.salida.contains(QString::fromUtf8(texto))) << texto;
+
+    const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+    if (man.isEmpty()) GTEST_SKIP() << "man no está instalado";
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    const SalidaProceso leida = correrProceso(
+        man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+              QStringLiteral("-l"), pagina},
+        {}, entorno);
+    EXPECT_EQ(leida.codigo, 0) << leida.todo();
+    EXPECT_TRUE(leida.errores.trimmed().isEmpty()) << leida.todo();
+    for (const char* texto : {"TARQUEL(1)", "DESCRIPCIÓN", "--crear-base", "~/.local/share/tarquel"})
+        EXPECT_TRUE(leida.salida.contains(QString::fromUtf8(texto))) << texto << "\n" << leida.todo();
 }
 
 } // namespace
