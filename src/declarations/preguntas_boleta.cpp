@@ -1,5 +1,6 @@
 #include "declarations/preguntas_boleta.h"
 
+#include "database/importe_escrito.h"
 #include "platform/dialogs.h"
 
 #include <QLocale>
@@ -30,6 +31,24 @@ QString respuesta(Dialogs& dialogs, const QString& texto, const QString& inicial
     return dialogs.pedirTexto(texto, kTituloImprimirBoleta, inicial).value_or(QString()).trimmed();
 }
 
+// The answer of an amount box, trimmed; an empty text when the user cancels.
+QString respuestaImporte(Dialogs& dialogs, const QString& texto, const QString& inicial = {})
+{
+    return dialogs.pedirImporte(texto, kTituloImprimirBoleta, inicial).value_or(QString()).trimmed();
+}
+
+// A typed amount, or nothing to ask again. A badly placed thousands separator is said first, since
+// the user believes the amount was written right.
+std::optional<Importe> importeRespondido(Dialogs& dialogs, const QString& texto,
+                                         const QLocale& locale)
+{
+    if (const QString aviso = avisoImporteMalAgrupado(texto, locale); !aviso.isEmpty()) {
+        avisar(dialogs, aviso);
+        return std::nullopt;
+    }
+    return leerImporteTecleado(texto, locale);
+}
+
 } // namespace
 
 std::optional<QDate> leerFechaTecleada(const QString& texto)
@@ -47,14 +66,7 @@ std::optional<QDate> leerFechaTecleada(const QString& texto)
 
 std::optional<Importe> leerImporteTecleado(const QString& texto, const QLocale& locale)
 {
-    const QString decimal = locale.decimalPoint();
-    const QString grupo = locale.groupSeparator();
-    QString limpio;
-    for (const QChar c : texto)
-        if (!c.isSpace() && c != QLatin1Char('$')) limpio += c;
-    if (!grupo.isEmpty() && grupo != decimal) limpio.remove(grupo);
-    const std::optional<Importe> leido =
-        decimal.size() == 1 ? Importe::leer(limpio, decimal.front()) : Importe::leer(limpio);
+    const std::optional<Importe> leido = leerImporteEscrito(texto, locale);
     if (!leido) return std::nullopt;
     return leido->redondeadoACentavos();
 }
@@ -89,9 +101,9 @@ Importe pedirImporteAPagar(Dialogs& dialogs, Importe calculado)
                        "el que se indica a continuación, si necesita imprimir la boleta por un "
                        "importe distinto modifíquelo:");
     for (;;) {
-        const QString texto = respuesta(dialogs, pregunta, textoSimple(calculado, locale));
+        const QString texto = respuestaImporte(dialogs, pregunta, textoSimple(calculado, locale));
         if (texto.isEmpty()) return calculado;
-        const std::optional<Importe> importe = leerImporteTecleado(texto, locale);
+        const std::optional<Importe> importe = importeRespondido(dialogs, texto, locale);
         if (!importe) continue;
         // A slip pays: it is never printed for a negative amount.
         if (importe->esNegativo()) {
@@ -109,9 +121,9 @@ Importe pedirOtrosPagos(Dialogs& dialogs, Importe total)
         QStringLiteral("Otros pagos...\n\nSi ha efectuado algún pago que deba ser descontado en "
                        "esta boleta ingrese el importe:");
     for (;;) {
-        const QString texto = respuesta(dialogs, pregunta);
+        const QString texto = respuestaImporte(dialogs, pregunta);
         if (texto.isEmpty()) return {};
-        const std::optional<Importe> importe = leerImporteTecleado(texto, locale);
+        const std::optional<Importe> importe = importeRespondido(dialogs, texto, locale);
         if (!importe) continue;
         // A negative payment would raise the amount to pay instead of lowering it.
         if (importe->esNegativo()) {

@@ -1,7 +1,8 @@
 #pragma once
 // The questions a payment slip asks before it is printed: the payment date, the amount to pay
 // (regimes of slips for any amount only) and the other payments already made. Each asks again until it gets an answer
-// it can use; amounts are read in the locale's notation and rounded to cents.
+// it can use; amounts are read in the locale's notation and rounded to cents, and typed in boxes
+// whose keypad decimal key writes the locale's decimal separator.
 
 #include "database/importe.h"
 
@@ -18,8 +19,9 @@ inline const QString kTituloImprimirBoleta = QStringLiteral("Imprimir Boleta de 
 // 1930 and 2029. Nothing when the text is no date.
 std::optional<QDate> leerFechaTecleada(const QString& texto);
 
-// A typed amount: blanks, a "$" and the locale's thousands separators are allowed, the decimal
-// separator is the locale's; rounded to cents. Nothing when the text is no number.
+// A typed amount: blanks, a "$" and the locale's thousands separators grouping thousands are
+// allowed, the decimal separator is the locale's; rounded to cents. Nothing when the text is no
+// number or its thousands are badly grouped.
 std::optional<Importe> leerImporteTecleado(const QString& texto, const QLocale& locale);
 
 // The payment date, offering the due date. Nothing when the user cancels or leaves it empty.

@@ -16,6 +16,7 @@
 #include "forms/grilla_registros.h"
 #include "forms/textos_formularios.h"
 #include "platform/reloj.h"
+#include "platform/tecla_decimal.h"
 
 #include <QApplication>
 #include <QFocusEvent>

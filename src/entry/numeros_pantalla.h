@@ -10,8 +10,8 @@
 class QLocale;
 
 // Reads a number the way the user or a label writes it: blanks, a "$" sign and the locale's
-// thousands separators are allowed, the decimal separator is the locale's. Nothing when the text
-// is not a number.
+// thousands separators grouping thousands are allowed, the decimal separator is the locale's.
+// Nothing when the text is not a number.
 std::optional<Importe> leerNumero(const QString& texto, const QLocale& locale);
 // Whether leerNumero() refuses `texto` only because it is too large for an amount.
 bool numeroDemasiadoGrande(const QString& texto, const QLocale& locale);

@@ -72,12 +72,6 @@ private:
     int ceros_ = 0;
 };
 
-// The keypad's decimal key types `separador()` into `caja`, whichever character the keyboard layout
-// gives that key ("." on most, "," on some); the main keyboard's "." and "," stay what they are.
-// Amount and rate boxes take it as their decimal separator. The key reaches the box's own checks
-// already rewritten, and so do the key filters installed on the box before this one.
-void decimalDelTeclado(QLineEdit* caja, std::function<QChar()> separador);
-
 // What the user hears when a box refuses a character: which field, which character, and why.
 QString textoCaracterNoAdmitido(const QString& campo, const QString& caracter);
 

@@ -33,6 +33,13 @@ public:
     // An input box: the typed text, or nothing when the user cancels.
     virtual std::optional<QString> pedirTexto(const QString& texto, const QString& titulo,
                                               const QString& inicial = {}) = 0;
+    // An input box for an amount: its keypad decimal key writes the locale's decimal separator,
+    // whichever character the keyboard layout gives it. By default the plain input box.
+    virtual std::optional<QString> pedirImporte(const QString& texto, const QString& titulo,
+                                                const QString& inicial = {})
+    {
+        return pedirTexto(texto, titulo, inicial);
+    }
     // An empty input box that takes at most `largoMaximo` characters: typing stops there. By
     // default the plain input box, its answer cut to that length.
     virtual std::optional<QString> pedirTextoHasta(const QString& texto, const QString& titulo,

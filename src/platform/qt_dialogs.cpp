@@ -1,6 +1,7 @@
 #include "platform/qt_dialogs.h"
 
 #include "platform/lista_archivos.h"
+#include "platform/tecla_decimal.h"
 #include "platform/ventana_en_pantalla.h"
 #include "platform/windows_1252.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -132,15 +134,32 @@ void prepararCajaTexto(QInputDialog& caja, const QString& texto, const QString& 
     reservarAnchoDeTitulo(caja.layout(), titulo);
 }
 
+void prepararCajaImporte(QInputDialog& caja, const QString& texto, const QString& titulo,
+                         const QString& inicial)
+{
+    prepararCajaTexto(caja, texto, titulo, inicial);
+    if (auto* linea = caja.findChild<QLineEdit*>()) {
+        const QString decimal = QLocale().decimalPoint();
+        decimalDelTeclado(linea, [decimal] {
+            return decimal.size() == 1 ? decimal.front() : QLatin1Char('.');
+        });
+    }
+}
+
 namespace {
+
+std::optional<QString> respuestaDe(QInputDialog& caja)
+{
+    if (caja.exec() != QDialog::Accepted) return std::nullopt;
+    return caja.textValue();
+}
 
 std::optional<QString> pedirEnCaja(const QString& texto, const QString& titulo,
                                    const QString& inicial, int largoMaximo)
 {
     QInputDialog caja(QApplication::activeWindow());
     prepararCajaTexto(caja, texto, titulo, inicial, largoMaximo);
-    if (caja.exec() != QDialog::Accepted) return std::nullopt;
-    return caja.textValue();
+    return respuestaDe(caja);
 }
 
 } // namespace
@@ -149,6 +168,14 @@ std::optional<QString> QtDialogs::pedirTexto(const QString& texto, const QString
                                              const QString& inicial)
 {
     return pedirEnCaja(texto, titulo, inicial, 0);
+}
+
+std::optional<QString> QtDialogs::pedirImporte(const QString& texto, const QString& titulo,
+                                               const QString& inicial)
+{
+    QInputDialog caja(QApplication::activeWindow());
+    prepararCajaImporte(caja, texto, titulo, inicial);
+    return respuestaDe(caja);
 }
 
 std::optional<QString> QtDialogs::pedirTextoHasta(const QString& texto, const QString& titulo,

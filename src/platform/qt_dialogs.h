@@ -16,6 +16,8 @@ public:
     Respuesta mostrar(const Mensaje& mensaje) override;
     std::optional<QString> pedirTexto(const QString& texto, const QString& titulo,
                                       const QString& inicial) override;
+    std::optional<QString> pedirImporte(const QString& texto, const QString& titulo,
+                                        const QString& inicial) override;
     std::optional<QString> pedirTextoHasta(const QString& texto, const QString& titulo,
                                            int largoMaximo) override;
     QString elegirArchivo(const QString& titulo, const QString& carpetaInicial,
@@ -35,6 +37,11 @@ private:
 // typed or pasted.
 void prepararCajaTexto(QInputDialog& caja, const QString& texto, const QString& titulo,
                        const QString& inicial, int largoMaximo = 0);
+
+// Sets up an input box for an amount: as prepararCajaTexto, and the keypad's decimal key writes
+// the default locale's decimal separator.
+void prepararCajaImporte(QInputDialog& caja, const QString& texto, const QString& titulo,
+                         const QString& inicial);
 
 // The width a box needs for the desktop's title bar to show its whole title.
 int anchoParaTitulo(const QString& titulo);

@@ -1,5 +1,7 @@
 #include "reference/valores_pantalla.h"
 
+#include "database/importe_escrito.h"
+
 #include <QLocale>
 #include <utility>
 #include <QRegularExpression>
@@ -74,12 +76,13 @@ namespace {
 // The text as Importe reads it, and the decimal separator to read it with.
 std::pair<QString, QChar> comoValor(const QString& texto, QChar separadorDecimal)
 {
-    QString limpio = texto.trimmed();
+    const QString limpio = texto.trimmed();
     if (!limpio.startsWith(QLatin1Char('$'))) return {limpio, separadorDecimal};
-    // As the box shows it: the sign, a blank and the thousands grouped.
-    limpio = limpio.mid(1).trimmed();
-    limpio.remove(QLocale().groupSeparator());
-    return {limpio, QLocale().decimalPoint().at(0)};
+    // As the box shows it: the sign, a blank and the thousands grouped. Badly grouped, it is no
+    // number.
+    const ImporteEscrito escrito = comoImporteEscrito(limpio, QLocale());
+    if (escrito.malAgrupado) return {QString(), escrito.separador};
+    return {escrito.cifras, escrito.separador};
 }
 
 } // namespace

@@ -313,6 +313,23 @@ TEST_F(PagoCabeceraTest, OtrosPagosNiNegativosNiMayoresQueElTotal)
     EXPECT_EQ(impresora.trabajos.size(), 1u);
 }
 
+// "5.25", as the keypad's decimal key may write it, is no 525: the user hears how to write it and
+// is asked again. The amount boxes are asked for as such, so the keypad writes the comma.
+TEST_F(PagoCabeceraTest, OtrosPagosConElPuntoMalPuestoSeExplicanYSePidenOtraVez)
+{
+    const qint64 id = declaracion("29.94");
+    ImpresoraGuionada impresora;
+    EXPECT_TRUE(pagar(id, {Respuesta::Si, Respuesta::Aceptar},
+                      {QStringLiteral("15/06/2004"), QStringLiteral("5.25"), QStringLiteral("5,25")},
+                      impresora));
+    EXPECT_EQ(dialogs.preguntasDeImporte, QStringList(2, kPreguntaOtrosPagos));
+    EXPECT_EQ(preguntas(QStringLiteral("El punto sólo separa los miles, de a tres cifras (1.500).\n"
+                                       "Escriba los decimales con coma: 5,25")),
+              1);
+    EXPECT_EQ(importe("Importe1"), QLatin1String("5.25"));
+    EXPECT_EQ(impreso("Texto"), kBlancos15 + QStringLiteral(" VEINTICUATRO CON 69/100"));
+}
+
 TEST_F(PagoCabeceraTest, Regimen03PagaElImporteTecleadoYNoCierra)
 {
     activarEntorno(QStringLiteral("0001"), QStringLiteral("03"));
@@ -320,9 +337,13 @@ TEST_F(PagoCabeceraTest, Regimen03PagaElImporteTecleadoYNoCierra)
     ImpresoraGuionada impresora;
     EXPECT_FALSE(pagar(id, {Respuesta::Aceptar},
                        {QStringLiteral("15/06/2004"), QStringLiteral("-5"), QStringLiteral("abc"),
-                        QStringLiteral("250,505"), std::nullopt},
+                        QStringLiteral("250.50"), QStringLiteral("250,505"), std::nullopt},
                        impresora));
     EXPECT_NE(titulos().first(), QStringLiteral("¡Atención!"));  // no closing question
+    EXPECT_EQ(dialogs.preguntasDeImporte.size(), 5);  // four amounts to pay, the other payments
+    EXPECT_EQ(preguntas(QStringLiteral("El punto sólo separa los miles, de a tres cifras (1.500).\n"
+                                       "Escriba los decimales con coma: 250,50")),
+              1);
     EXPECT_EQ(preguntas(QStringLiteral("El importe a pagar no puede ser negativo.")), 1);
     EXPECT_EQ(campo(id, "Estado"), QLatin1String("2"));
     EXPECT_EQ(importe("Importe"), QLatin1String("250.51"));

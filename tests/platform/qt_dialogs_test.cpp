@@ -3,6 +3,8 @@
 
 #include "platform/qt_dialogs.h"
 
+#include "support/formularios_prueba.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -53,6 +55,28 @@ TEST(CajaDeTexto, SinLimiteTomaTodo)
     linea->clear();
     tipear(*linea, QString(130, QLatin1Char('x')));
     EXPECT_EQ(caja.textValue().size(), 130);
+}
+
+// The keypad's decimal key gives "." on most layouts; in an amount box it writes the locale's
+// decimal separator, while the main keyboard's "." stays a point.
+TEST(CajaDeTexto, DeImporteElPuntoDelTecladoNumericoEsLaComa)
+{
+    QInputDialog caja;
+    prepararCajaImporte(caja, QStringLiteral("Otros pagos..."),
+                        QStringLiteral("Imprimir Boleta de Pago"), QString());
+    auto* linea = caja.findChild<QLineEdit*>();
+    ASSERT_TRUE(linea);
+    teclearEnElTecladoNumerico(linea, QStringLiteral("5.25"));
+    EXPECT_EQ(caja.textValue(), QStringLiteral("5,25"));
+    linea->clear();
+    tipear(*linea, QStringLiteral("5.25"));
+    EXPECT_EQ(caja.textValue(), QStringLiteral("5.25"));
+
+    QInputDialog texto;
+    prepararCajaTexto(texto, QStringLiteral("Tipee un texto:"), QStringLiteral("Observación"),
+                      QString());
+    teclearEnElTecladoNumerico(texto.findChild<QLineEdit*>(), QStringLiteral("1.5"));
+    EXPECT_EQ(texto.textValue(), QStringLiteral("1.5"));
 }
 
 // A title bar draws its text bold beside the window's icon and its buttons: a box narrower than

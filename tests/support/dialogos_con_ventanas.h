@@ -22,6 +22,11 @@ public:
     {
         return guion.pedirTexto(t, ti, i);
     }
+    std::optional<QString> pedirImporte(const QString& t, const QString& ti,
+                                        const QString& i) override
+    {
+        return guion.pedirImporte(t, ti, i);
+    }
     QString elegirArchivo(const QString& t, const QString& c, const QString& f) override
     {
         return guion.elegirArchivo(t, c, f);

@@ -23,6 +23,7 @@ public:
     QStringList clavesAyuda;                            // key of each help window shown
     QStringList propuestas;                             // names proposed by the save chooser
     std::vector<int> largos;                            // the limit of each limited input box
+    QStringList preguntasDeImporte;                     // the prompt of each amount box
     QStringList abiertos;                               // documents and addresses opened
     bool escritorioFunciona = true;
 
@@ -45,6 +46,12 @@ public:
         t.swap(textos.front());
         textos.pop_front();
         return t;
+    }
+    std::optional<QString> pedirImporte(const QString& texto, const QString& titulo,
+                                        const QString& inicial) override
+    {
+        preguntasDeImporte << texto;
+        return pedirTexto(texto, titulo, inicial);
     }
     std::optional<QString> pedirTextoHasta(const QString& texto, const QString& titulo,
                                            int largoMaximo) override
