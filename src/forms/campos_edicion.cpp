@@ -209,6 +209,33 @@ void CajaMascara::focusInEvent(QFocusEvent* evento)
     seleccionarTodo(this);
 }
 
+// Whether typing `texto` over the selection would only delete it: tried on a copy of the box, the
+// result is the same as deleting the selection alone.
+bool CajaMascara::borraSinEscribir(const QString& texto) const
+{
+    QLineEdit copia;
+    const auto resultado = [&](auto&& editar) {
+        copia.setInputMask(inputMask());
+        copia.setText(text());
+        copia.setSelection(selectionStart(), selectionLength());
+        editar();
+        return copia.text();
+    };
+    return resultado([&] { copia.insert(texto); }) == resultado([&] { copia.del(); });
+}
+
+void CajaMascara::keyPressEvent(QKeyEvent* evento)
+{
+    const QString texto = evento->text();
+    const bool escribe = !texto.isEmpty() && texto.at(0).isPrint() &&
+                         !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (escribe && hasSelectedText() && !isReadOnly() && borraSinEscribir(texto)) {
+        evento->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(evento);
+}
+
 QLabel* visor(const QString& nombre, QWidget* padre, int anchoMinimo, Qt::Alignment alineacion)
 {
     auto* l = new QLabel(padre);

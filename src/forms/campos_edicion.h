@@ -87,4 +87,10 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* evento) override;
+    // A key the mask refuses leaves the box as it was: without this, typing it over a selection
+    // would first remove the selection and leave only the mask's separators.
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    bool borraSinEscribir(const QString& texto) const;
 };

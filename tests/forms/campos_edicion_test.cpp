@@ -83,6 +83,44 @@ TEST(CamposEdicion, UnaCajaConMascaraDaSoloLosDigitos)
     EXPECT_EQ(cuit.text(), u"20-12345678-6"_s);
 }
 
+// A key the mask refuses, typed over a selection, leaves the box as it was; a digit replaces the
+// selection. The masks are those of the record forms' boxes.
+TEST(CamposEdicion, UnaTeclaRechazadaNoBorraLaSeleccionDeUnaMascara)
+{
+    struct Caso {
+        QString mascara;
+        QString valor;
+        int desde;  // the selection, in the text shown
+        int largo;  // -1: all of it
+        QString queda;
+    };
+    const Caso casos[] = {
+        {u"00-00000000-0"_s, u"20123456786"_s, 0, -1, u"7"_s},
+        {u"00-00000000-0"_s, u"20123456786"_s, 3, 3, u"207456786"_s},
+        {u"00000-0"_s, u"123459"_s, 0, -1, u"7"_s},
+        {u"000-000000-0"_s, u"123456789"_s, 0, -1, u"7"_s},
+        {u"999-999999-9"_s, u"123456789"_s, 0, -1, u"7"_s},
+        {u"0000"_s, u"2026"_s, 0, -1, u"7"_s},
+        {u"00"_s, u"11"_s, 0, -1, u"7"_s},
+    };
+    for (const Caso& c : casos) {
+        const std::string nombre = (c.mascara + u" "_s + QString::number(c.desde)).toStdString();
+        CajaMascara caja(u"mskPrueba"_s, c.mascara);
+        caja.setValor(c.valor);
+        const QString mostrado = caja.displayText();
+        const int largo = c.largo < 0 ? int(mostrado.size()) : c.largo;
+        for (const QString& rechazada : {u"q"_s, u" "_s, u"-"_s, u"."_s}) {
+            caja.setSelection(c.desde, largo);
+            teclear(&caja, rechazada);
+            EXPECT_EQ(caja.displayText(), mostrado) << nombre << " '" << rechazada.toStdString();
+            EXPECT_EQ(caja.selectionStart(), c.desde) << nombre;
+            EXPECT_EQ(caja.selectionLength(), largo) << nombre;
+        }
+        teclear(&caja, u"7"_s);
+        EXPECT_EQ(caja.valor(), c.queda) << nombre;
+    }
+}
+
 TEST(CamposEdicion, AlEntrarSeSeleccionaTodoElTexto)
 {
     CajaTexto nombre(u"txtRazonSocial"_s, CajaTexto::Tipo::Mayusculas, 40);

@@ -418,6 +418,28 @@ TEST_F(AgentesTest, LasColumnasOrdenanTodasMenosElIva)
     EXPECT_EQ(texto(form, u"txtRazonSocial"_s), u"ZETA"_s);
 }
 
+// Modificar enters the C.U.I.T. with all of it selected: a letter leaves it whole, a digit
+// starts it again.
+TEST_F(AgentesTest, UnaLetraSobreElCuitSeleccionadoNoLoBorra)
+{
+    prueba::agente(e.base, kAgente, u"LA RURAL"_s);
+    frmAgentes form(e.contexto);
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    pulsar(form, u"CmdModificar"_s);
+    QApplication::processEvents();
+
+    auto* cuit = control<QLineEdit>(form, u"mskCUIT"_s);
+    const QString mostrado = cuit->displayText();
+    ASSERT_EQ(cuit->selectedText(), mostrado);
+    teclear(cuit, u"q"_s);
+    EXPECT_EQ(cuit->displayText(), mostrado);
+    EXPECT_EQ(cuit->selectedText(), mostrado);
+    teclear(cuit, u"3"_s);
+    EXPECT_EQ(cuit->displayText(), u"3_-________-_"_s);
+}
+
 TEST_F(AgentesTest, TabRecorreLosCamposComoLaPantalla)
 {
     frmAgentes form(e.contexto);
