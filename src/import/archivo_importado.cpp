@@ -13,8 +13,11 @@ namespace {
 
 HuellaArchivo huella(const struct stat& estado)
 {
+    const auto nanosegundos = [](const timespec& t) {
+        return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
     return {quint64(estado.st_dev), quint64(estado.st_ino), qint64(estado.st_size),
-            qint64(estado.st_mtim.tv_sec) * 1'000'000'000 + estado.st_mtim.tv_nsec};
+            nanosegundos(estado.st_mtim), nanosegundos(estado.st_ctim)};
 }
 
 } // namespace

@@ -14,12 +14,15 @@ class ArchivoLectura;
 // Opens `archivo` for reading; a refusal when it is not a regular file or cannot be read.
 std::optional<RechazoImportacion> abrirArchivoImportado(ArchivoLectura& archivo);
 
-// Which file it is (its disk and its number there), its size and its last change.
+// Which file it is (its disk and its number there), its size and its last changes. The time of its
+// last status change is kept too: a program can put back the modification time of a file it
+// rewrote at the same size, but nothing sets the status-change time back.
 struct HuellaArchivo {
     quint64 dispositivo = 0;
     quint64 inodo = 0;
     qint64 tamanio = -1;
-    qint64 modificado = 0;  // nanoseconds
+    qint64 modificado = 0;     // nanoseconds
+    qint64 estadoCambiado = 0;  // nanoseconds
     bool operator==(const HuellaArchivo&) const = default;
 };
 // What the open file is now.

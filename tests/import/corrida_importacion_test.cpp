@@ -12,6 +12,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -363,6 +367,25 @@ TEST_F(CorridaTest, UnArchivoQueCambiaMientrasSeLeeNoDejaNada)
         {"se reescribe", [](QFile& f) {
              f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(-60),
                            QFileDevice::FileModificationTime);
+         }},
+        {"se reescribe del mismo largo y con la hora de antes", [](QFile& f) {
+             struct stat antes {};
+             ASSERT_EQ(::fstat(f.handle(), &antes), 0);
+             // The file's times come from the kernel's coarse clock: let it pass the file's last
+             // change, so that this one shows.
+             timespec ahora {};
+             do {
+                 ::clock_gettime(CLOCK_REALTIME_COARSE, &ahora);
+             } while (std::pair(ahora.tv_sec, ahora.tv_nsec)
+                      <= std::pair(antes.st_ctim.tv_sec, antes.st_ctim.tv_nsec));
+             f.close();
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             const QByteArray contenido = f.readAll();
+             ASSERT_TRUE(f.seek(0));
+             ASSERT_EQ(f.write(contenido), contenido.size());
+             ASSERT_TRUE(f.flush());
+             const timespec horas[2] = {antes.st_atim, antes.st_mtim};
+             ASSERT_EQ(::futimens(f.handle(), horas), 0);
          }},
     };
     for (const auto& [nombre, cambio] : cambios) {
