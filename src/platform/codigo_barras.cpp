@@ -33,7 +33,8 @@ CodigoBarrasDibujado dibujarCodigoBarras(const QString& texto, const QString& ar
     const QByteArray destino = QFile::encodeName(archivoBmp);
     if (destino.size() >= int(sizeof simbolo->outfile))
         return fallo(FalloCodigoBarras::Dibujo, QStringLiteral("Ruta demasiado larga."));
-    std::memcpy(simbolo->outfile, destino.constData(), destino.size() + 1);
+    // A string copy, which an optimised build checks against the array at run time.
+    std::strcpy(simbolo->outfile, destino.constData());
 
     simbolo->symbology = BARCODE_CODE128;
     simbolo->scale = kPixelesPorModulo / 2.0f;  // zint draws two pixels per bar at scale 1

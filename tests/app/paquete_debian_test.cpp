@@ -106,18 +106,19 @@ TEST_F(PaqueteDebian, LlevaElProgramaBajoUsrYDeclaraLoQueNecesitaParaCorrer)
         << dependencias.join(u", ").toStdString();
 }
 
-TEST_F(PaqueteDebian, LintianNoEncuentraErroresNiAvisos)
+// Not a tag, not even an informational one (-I): among them, a program built without the C
+// library's checked functions.
+TEST_F(PaqueteDebian, LintianNoSenalaNada)
 {
     const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
-    if (lintian.isEmpty()) GTEST_SKIP() << "lintian no está instalado";
+    if (lintian.isEmpty()) GTEST_SKIP() << "lintian no está instalado (scripts/setup lo instala)";
     const SalidaProceso revision =
         correrProceso(lintian, {QStringLiteral("--display-info"), QStringLiteral("--fail-on"),
-                                QStringLiteral("error,warning"), paquete()});
+                                QStringLiteral("error,warning,info"), paquete()});
     EXPECT_EQ(revision.codigo, 0) << revision.todo();
-    EXPECT_FALSE(revision.salida.contains(QStringLiteral("E: "))) << revision.todo();
-    EXPECT_FALSE(revision.salida.contains(QStringLiteral("W: "))) << revision.todo();
-    for (const char* etiqueta : {"hardening-no-bindnow", "binary-has-unneeded-section"})
-        EXPECT_FALSE(revision.salida.contains(QString::fromLatin1(etiqueta))) << revision.todo();
+    EXPECT_FALSE(revision.salida.contains(QRegularExpression(QStringLiteral("^[EWI]: "),
+                                                             QRegularExpression::MultilineOption)))
+        << revision.todo();
 }
 
 // The manual page man shows for `man tarquel`, read as man reads it, without a complaint.
@@ -138,16 +139,22 @@ TEST_F(PaqueteDebian, LlevaSuPaginaDeManual)
 
     const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
     if (man.isEmpty()) GTEST_SKIP() << "man no está instalado";
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
-    const SalidaProceso leida = correrProceso(
-        man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
-              QStringLiteral("-l"), pagina},
-        {}, entorno);
-    EXPECT_EQ(leida.codigo, 0) << leida.todo();
-    EXPECT_TRUE(leida.errores.trimmed().isEmpty()) << leida.todo();
-    for (const char* texto : {"TARQUEL(1)", "DESCRIPCIÓN", "--crear-base", "~/.local/share/tarquel"})
-        EXPECT_TRUE(leida.salida.contains(QString::fromUtf8(texto))) << texto << "\n" << leida.todo();
+    // At the widths of a terminal: no word is split by the typesetter's English hyphenation
+    // ("copi‐arlo"), which marks the split with U+2010.
+    for (const char* ancho : {"60", "80", "100"}) {
+        SCOPED_TRACE(ancho);
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("MANWIDTH"), QString::fromLatin1(ancho));
+        const SalidaProceso leida = correrProceso(
+            man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                  QStringLiteral("-l"), pagina},
+            {}, entorno);
+        EXPECT_EQ(leida.codigo, 0) << leida.todo();
+        EXPECT_TRUE(leida.errores.trimmed().isEmpty()) << leida.todo();
+        for (const char* texto : {"TARQUEL(1)", "DESCRIPCIÓN", "--crear-base", "~/.local/share/tarquel"})
+            EXPECT_TRUE(leida.salida.contains(QString::fromUtf8(texto))) << texto << "\n" << leida.todo();
+        EXPECT_FALSE(leida.salida.contains(QChar(0x2010))) << leida.todo();
+    }
 }
 
 } // namespace
