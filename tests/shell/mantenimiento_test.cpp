@@ -3,6 +3,7 @@
 #include "database/transaccion.h"
 #include "shell/compactacion.h"
 #include "support/disco_lleno.h"
+#include "support/sin_escritura.h"
 #include "support/ventana_principal.h"
 
 #include <QDir>
@@ -376,6 +377,30 @@ TEST_F(MantenimientoTest, OtroProgramaQueNoLaSueltaDiceCompactadaYQueElProgramaS
               QStringLiteral("ok"));
     EXPECT_EQ(despuesDeCerrar.valor(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
     EXPECT_EQ(despuesDeCerrar.valor(QStringLiteral("SELECT COUNT(*) FROM Agentes")).toInt(), 2);
+}
+
+// The data folder can no longer be written while the program runs (its permissions taken away,
+// or made immutable): the compaction names the folder and the cause, keeps the file as it was and
+// the run goes on.
+TEST_F(MantenimientoTest, UnaCarpetaSinEscrituraSeNombraConSuCausa)
+{
+    elegirEntornoDelUsuario();
+    dejarEspacioLibre();
+    const qint64 antes = QFileInfo(carpeta.base()).size();
+    {
+        SinEscritura proteccion(carpeta.dir.path());
+        ASSERT_TRUE(proteccion.funciona()) << "no se pudo quitar el permiso de escritura aquí";
+        dialogs.guion.respuestas = {Respuesta::Aceptar};
+        ventana.accion(QStringLiteral("mnuCompactDB"))->trigger();
+    }
+    ASSERT_EQ(dialogs.guion.mensajes.size(), 2U);
+    EXPECT_EQ(dialogs.guion.mensajes[1].texto,
+              QStringLiteral("No se pudo compactar la base de datos; se conserva el archivo 'BDR.mdb' "
+                             "como estaba.\n\n3027 - No se puede escribir en la carpeta '%1' de la "
+                             "base de datos 'BDR.mdb': permiso denegado. No se guardó nada.")
+                  .arg(QDir::toNativeSeparators(carpeta.dir.path())));
+    sigueElOriginal(antes);
+    EXPECT_EQ(entorno.sucursal(), QStringLiteral("0001"));
 }
 
 class PurgaTest : public MantenimientoTest {
