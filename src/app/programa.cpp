@@ -45,9 +45,9 @@ Programa::~Programa() = default;
 
 std::optional<int> Programa::iniciar()
 {
-    if (!crearCarpetaPrivada(carpeta_)) {
-        dialogs_.aviso(QStringLiteral("No se pudo crear la carpeta de datos '%1'.")
-                           .arg(QDir::toNativeSeparators(carpeta_)),
+    if (QString causa; !crearCarpetaPrivada(carpeta_, &causa)) {
+        dialogs_.aviso(QStringLiteral("No se pudo crear la carpeta de datos '%1': %2.")
+                           .arg(QDir::toNativeSeparators(carpeta_), causa),
                        QStringLiteral("Error"), Icono::Critico);
         return kRechazo;
     }

@@ -3,12 +3,10 @@
 #include "database/base_datos.h"
 #include "database/esquema.h"
 #include "platform/archivo_lectura.h"
+#include "platform/error_sistema.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <unistd.h>
 
 namespace {
 
@@ -25,11 +23,6 @@ QString carpetaMostrada(const QString& ruta)
                                     "seguridad, o muévalo a otra carpeta y cree una base nueva "
                                     "con 'tarquel --crear-base'.")
                          .arg(QFileInfo(ruta).fileName(), carpetaMostrada(ruta), motivo));
-}
-
-bool puedeEscribir(const QString& ruta)
-{
-    return ::access(QFile::encodeName(ruta).constData(), W_OK) == 0;
 }
 
 quint32 numero(const QByteArray& bytes, int desde, int largo)
@@ -84,14 +77,14 @@ void abrirBaseDelPrograma(BaseDatos& base, const QString& ruta)
     verificarCabecera(ruta);
 
     const QString carpeta = QFileInfo(ruta).absolutePath();
-    if (!puedeEscribir(carpeta))
+    if (const QString causa = causaSinEscritura(carpeta); !causa.isEmpty())
         throw ErrorMotor(errores::SoloLectura,
-                         QStringLiteral("La carpeta de datos '%1' es de sólo lectura: el programa "
-                                        "no puede guardar nada en ella. Dele permiso de escritura "
-                                        "(o copie sus archivos a una carpeta donde pueda "
+                         QStringLiteral("La carpeta de datos '%1' es de sólo lectura (%2): el "
+                                        "programa no puede guardar nada en ella. Dele permiso de "
+                                        "escritura (o copie sus archivos a una carpeta donde pueda "
                                         "escribir) y vuelva a iniciar el programa.")
-                             .arg(QDir::toNativeSeparators(carpeta)));
-    if (!puedeEscribir(ruta))
+                             .arg(QDir::toNativeSeparators(carpeta), causa));
+    if (!causaSinEscritura(ruta).isEmpty())
         throw ErrorMotor(errores::SoloLectura,
                          QStringLiteral("El archivo de base de datos '%1' de la carpeta '%2' es "
                                         "de sólo lectura: el programa no puede guardar nada en "

@@ -35,7 +35,7 @@ void BaseDatos::crear(const QString& ruta)
 
 void BaseDatos::abrirConexion(const QString& ruta)
 {
-    cerrar();
+    cerrarConexion();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombreConexion_);
         db.setDatabaseName(ruta);
@@ -56,6 +56,13 @@ void BaseDatos::abrirConexion(const QString& ruta)
 }
 
 void BaseDatos::cerrar()
+{
+    // Closing alone would leave a hot journal beside the file, and the file half-written.
+    completarDeshecho();
+    cerrarConexion();
+}
+
+void BaseDatos::cerrarConexion()
 {
     if (!QSqlDatabase::contains(nombreConexion_)) return;
     {
@@ -103,7 +110,35 @@ void BaseDatos::fallar(const QSqlError& error)
 {
     const ErrorMotor traducido = traducirError(error, ruta_);
     if (transacciones_ > 0 && !perdida_ && !transaccionAbierta()) perdida_ = traducido;
+    // A statement of its own was the whole write: the file is put back before anything goes on.
+    // Within a Transaccion, the outermost one does it as it ends.
+    if (transacciones_ == 0 && traducido.esDelEntorno()
+        && traducido.numero() != errores::BaseOcupada)
+        completarDeshecho();
     throw traducido;
+}
+
+void BaseDatos::completarDeshecho() noexcept
+{
+    // With a transaction of its own still open the engine undoes it as usual; a journal beside
+    // the file while none is open is one the engine could not play back.
+    if (completando_ || !abierta() || transaccionAbierta()) return;
+    if (QFileInfo(ruta_ + QStringLiteral("-journal")).size() <= 0) return;
+    completando_ = true;
+    const QString ruta = ruta_;
+    const int transacciones = transacciones_;
+    const std::optional<ErrorMotor> perdida = perdida_;
+    try {
+        abrirConexion(ruta);
+        // The first read finds the journal hot and puts the file back from it.
+        QSqlQuery lectura(conexion());
+        lectura.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    } catch (const ErrorMotor&) {
+        // The file could not be opened again: the next open finds the journal and undoes it.
+    }
+    transacciones_ = transacciones;
+    perdida_ = perdida;
+    completando_ = false;
 }
 
 QSqlQuery BaseDatos::preparar(const QString& sql, const QVariantList& valores)

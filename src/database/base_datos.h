@@ -6,6 +6,12 @@
 // then on, statements would land one by one outside it. The connection notices that, and every
 // later statement of the same operation fails with the original cause until the operation's
 // outermost Transaccion has ended, so nothing of it is kept.
+//
+// When the failure also stops the engine from putting the file back (it cannot undo the pages it
+// had already written), the file keeps part of the failed write and its journal stays beside it,
+// "hot". The connection is then opened again, which has the engine undo the write from the
+// journal before anything else is done: a copy of BDR.mdb alone, once the program is closed, is
+// always whole.
 
 #include "database/error_motor.h"
 
@@ -67,6 +73,10 @@ private:
     friend class Transaccion;
 
     void abrirConexion(const QString& ruta);
+    void cerrarConexion();
+    // Opens the connection again when the engine left the journal of a failed write hot, so that
+    // the file is put back now. Never throws: what it cannot undo now, the next open undoes.
+    void completarDeshecho() noexcept;
     QSqlQuery preparar(const QString& sql, const QVariantList& valores);
     // Every failure goes through here: it notices a transaction the engine has ended.
     [[noreturn]] void fallar(const QSqlError& error);
@@ -77,4 +87,5 @@ private:
     int esperaOcupada_ = 5000;
     int transacciones_ = 0;                 // Transaccion objects open, outermost included
     std::optional<ErrorMotor> perdida_;     // what ended the open transaction behind our back
+    bool completando_ = false;              // completarDeshecho() is at work
 };

@@ -1,6 +1,7 @@
 #include "database/error_motor.h"
 
 #include "database/texto_error_motor.h"
+#include "platform/error_sistema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,6 +64,14 @@ QString carpetaDe(const QString& ruta)
                                                    : QFileInfo(ruta).absolutePath());
 }
 
+// Why the folder of `ruta` cannot be written, in the system's words; empty when it can, or when no
+// file is named. A journal the engine cannot make beside the file is a fault of the folder, which
+// the engine itself only reports as a file it could not open.
+QString carpetaSinEscritura(const QString& ruta)
+{
+    return ruta.isEmpty() ? QString() : causaSinEscritura(QFileInfo(ruta).absolutePath());
+}
+
 // What an engine's text names of the schema: the table and field of "UNIQUE constraint failed:
 // Agentes.Nro_Agente", the table of "table Agentes already exists". The engine's own words around
 // the names are English and are not shown.
@@ -102,6 +111,13 @@ ErrorMotor traducirError(const QSqlError& error, const QString& ruta)
     constexpr int kCorrupt = 11;
     constexpr int kFull = 13;
     constexpr int kNotADb = 26;
+
+    if (primario == kCantOpen || primario == kReadOnly)
+        if (const QString causa = carpetaSinEscritura(ruta); !causa.isEmpty())
+            return {errores::SoloLectura,
+                    QStringLiteral("No se puede escribir en la carpeta '%1' de la base de datos "
+                                   "'%2': %3. No se guardó nada.")
+                        .arg(carpetaDe(ruta), nombreArchivo(ruta), causa)};
 
     switch (primario) {
     case kBusy:
@@ -158,10 +174,14 @@ ErrorMotor traducirError(const QSqlError& error, const QString& ruta)
     // A sum that does not fit in 64 bits, as an amount's own arithmetic reports it.
     if (texto == QLatin1String("integer overflow"))
         return {errores::Desbordamiento, QStringLiteral("Desbordamiento")};
-    if (primario == kCantOpen)
-        return {errores::BaseNoEncontrada, QStringLiteral("No se pudo abrir el archivo de base de "
-                                                          "datos (%1).")
-                                               .arg(textoErrorMotor(codigo))};
+    if (primario == kCantOpen) {
+        // The words for the plain code are the message's own; only a particular cause is added.
+        const QString causa = textoErrorMotor(codigo);
+        return {errores::BaseNoEncontrada,
+                QStringLiteral("No se pudo abrir el archivo de base de datos%1.")
+                    .arg(causa == textoErrorMotor(kCantOpen) ? QString()
+                                                             : QStringLiteral(" (%1)").arg(causa))};
+    }
     // The engine's text is English; the program says the code's meaning in its own words.
     if (codigo <= 0) return {errores::ErrorGeneral, QStringLiteral("Error de la base de datos.")};
     QString causa = textoErrorMotor(codigo);

@@ -72,12 +72,16 @@ void Transaccion::deshacer()
 void Transaccion::deshacerTodo() noexcept
 {
     base_.perdida_.reset();
-    if (!base_.transaccionAbierta()) return;
-    try {
-        base_.ejecutar(QStringLiteral("ROLLBACK"));
-    } catch (...) {
-        // A rollback only fails when there is nothing left to roll back.
+    if (base_.transaccionAbierta()) {
+        try {
+            base_.ejecutar(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+            // A rollback only fails when there is nothing left to roll back.
+        }
     }
+    // A failure that stopped the engine from putting the file back, on its own or in this
+    // rollback, leaves its journal hot: the file is put back before anything goes on.
+    base_.completarDeshecho();
 }
 
 void Transaccion::terminar() noexcept

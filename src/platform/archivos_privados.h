@@ -12,8 +12,9 @@ inline constexpr QFileDevice::Permissions kSoloDelDuenio =
 
 // Makes `carpeta`, open to its owner only, with the folders above it that are missing (those with
 // the usual permissions). A folder that is already there is left as it is. False when the folder
-// is not there and could not be made.
-bool crearCarpetaPrivada(const QString& carpeta);
+// is not there and could not be made; then `causa`, when given, says why in the program's words
+// ("es un archivo, no una carpeta", "permiso denegado", ...).
+bool crearCarpetaPrivada(const QString& carpeta, QString* causa = nullptr);
 
 // Leaves a file the program has just made readable and writable by its owner alone. False where
 // that cannot be done (a file system without permissions, a pen drive's, keeps its own).

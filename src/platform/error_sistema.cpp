@@ -1,6 +1,9 @@
 #include "platform/error_sistema.h"
 
+#include <QFile>
+
 #include <cerrno>
+#include <unistd.h>
 
 QString textoErrorSistema(int numero)
 {
@@ -61,4 +64,10 @@ QString textoErrorSistema(int numero)
     default:
         return QStringLiteral("error del sistema (%1)").arg(numero);
     }
+}
+
+QString causaSinEscritura(const QString& ruta)
+{
+    if (::access(QFile::encodeName(ruta).constData(), W_OK) == 0) return {};
+    return textoErrorSistema(errno);
 }

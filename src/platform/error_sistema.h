@@ -9,3 +9,7 @@
 // The reason for the error number `numero` (errno), for instance "permiso denegado". A number this
 // table does not know is said as "error del sistema (<n>)".
 QString textoErrorSistema(int numero);
+
+// Why this process cannot write `ruta` (a file, or a folder to make files in), in those words;
+// empty when it can.
+QString causaSinEscritura(const QString& ruta);

@@ -35,10 +35,10 @@ bool esCarpetaNueva(const QString& carpeta)
 
 void prepararCarpetaNueva(const QString& carpeta)
 {
-    if (!crearCarpetaPrivada(carpeta))
+    if (QString causa; !crearCarpetaPrivada(carpeta, &causa))
         throw ErrorMotor(errores::AccesoArchivo,
-                         QStringLiteral("No se pudo crear la carpeta de datos '%1'.")
-                             .arg(QDir::toNativeSeparators(carpeta)));
+                         QStringLiteral("No se pudo crear la carpeta de datos '%1': %2.")
+                             .arg(QDir::toNativeSeparators(carpeta), causa));
     const QDir dir(carpeta);
     SinAvisos sinAvisos;
     crearBaseInstalada(dir.filePath(QStringLiteral("BDR.mdb")), sinAvisos);

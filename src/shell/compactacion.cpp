@@ -1,5 +1,6 @@
 #include "shell/compactacion.h"
 
+#include "database/archivo_base.h"
 #include "database/base_datos.h"
 #include "database/entorno.h"
 
@@ -24,6 +25,16 @@ ResultadoCompactacion compactarBase(Arranque& arranque, Entorno& entorno)
     resultado.compactada = true;
 
     base.cerrar();
+    // Another program may have taken the file the moment the VACUUM let go of it: the first read
+    // waits for it as any read does. What keeps it from opening is the compaction's to tell, not
+    // the start's.
+    try {
+        abrirBaseDelPrograma(base, ruta);
+    } catch (const ErrorMotor& error) {
+        resultado.errorReapertura = error;
+        resultado.fin = FinArranque::Terminar;
+        return resultado;
+    }
     resultado.fin = arranque.cargarEntorno(activo);
     return resultado;
 }

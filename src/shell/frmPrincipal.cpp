@@ -38,6 +38,31 @@ int pixeles(double twips)
     return static_cast<int>(std::lround(twips * 96.0 / 1440.0));
 }
 
+QString textoCompactada(const ResultadoCompactacion& resultado)
+{
+    const QLocale local;
+    return QStringLiteral("Base de datos compactada exitosamente.\n\n"
+                          "Tamaño anterior             %1 bytes\n"
+                          "Tamaño compactada     %2 bytes")
+        .arg(local.toString(resultado.tamanioAnterior),
+             local.toString(resultado.tamanioCompactada));
+}
+
+// The file is compacted; only opening it again failed, and the run cannot go on.
+QString textoSinReabrir(const ResultadoCompactacion& resultado)
+{
+    const std::optional<ErrorMotor>& error = resultado.errorReapertura;
+    QString causa = QStringLiteral(".\n\nEl programa se cerrará.");
+    if (error && error->numero() == errores::BaseOcupada)
+        causa = QStringLiteral(": otro programa la tiene en uso (por ejemplo, una copia de "
+                               "seguridad que la está leyendo).\n\nEl programa se cerrará; "
+                               "vuelva a iniciarlo cuando ese programa termine.");
+    else if (error)
+        causa = QStringLiteral(":\n\n%1\n\nEl programa se cerrará.").arg(error->textoGuion());
+    return textoCompactada(resultado)
+        + QStringLiteral("\n\nPero no se pudo volver a abrir la base de datos") + causa;
+}
+
 } // namespace
 
 frmPrincipal::frmPrincipal(Contexto& contexto, Arranque& arranque, QWidget* parent)
@@ -243,18 +268,14 @@ void frmPrincipal::mnuCompactDBClick()
                                         "'BDR.mdb' como estaba.\n\n")
                              + resultado->error->textoGuion(),
                          kTituloAplicacion, Icono::Critico});
+    if (resultado->compactada && resultado->fin == FinArranque::Terminar)
+        dialogs.mostrar({textoSinReabrir(*resultado), kTituloAplicacion, Icono::Critico});
     if (resultado->fin != FinArranque::Continuar) {
         terminar();
         return;
     }
     if (!resultado->compactada) return;
-    const QLocale local;
-    dialogs.mostrar({QStringLiteral("Base de datos compactada exitosamente.\n\n"
-                                    "Tamaño anterior             %1 bytes\n"
-                                    "Tamaño compactada     %2 bytes")
-                         .arg(local.toString(resultado->tamanioAnterior),
-                              local.toString(resultado->tamanioCompactada)),
-                     kTituloAplicacion, Icono::Informacion});
+    dialogs.mostrar({textoCompactada(*resultado), kTituloAplicacion, Icono::Informacion});
 }
 
 void frmPrincipal::mnuEliminarSujClick()

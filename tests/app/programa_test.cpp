@@ -150,6 +150,37 @@ TEST(Programa, CadaRechazoDelArranqueTerminaConUnEstadoDistintoDeCero)
     }
 }
 
+// A data folder that cannot be made is refused with its cause, in the program's words.
+TEST(Programa, UnaCarpetaDeDatosQueNoSePuedeCrearDiceLaCausa)
+{
+    const struct {
+        const char* nombre;
+        const char* carpeta;  // under the temporary folder
+        bool protegida;       // the temporary folder cannot be written
+        const char* causa;
+    } casos[] = {
+        {"un archivo", "archivo", false, "es un archivo, no una carpeta"},
+        {"dentro de un archivo", "archivo/datos", false, "una parte de la ruta no es una carpeta"},
+        {"dentro de una carpeta sin escritura", "nueva/datos", true, "permiso denegado"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CarpetaTemporal carpeta;
+        escribirArchivo(carpeta.ruta(QStringLiteral("archivo")), "no es una carpeta");
+        std::optional<SinEscritura> proteccion;
+        if (caso.protegida) {
+            proteccion.emplace(carpeta.dir.path());
+            ASSERT_TRUE(proteccion->funciona()) << "no se pudo quitar el permiso de escritura aquí";
+        }
+        const QString datos = carpeta.ruta(QString::fromLatin1(caso.carpeta));
+        DialogosGuionados dialogs;
+        EXPECT_EQ(Programa(dialogs, datos).iniciar(), 1);
+        EXPECT_EQ(dialogs.textosMostrados(),
+                  QStringList{QStringLiteral("No se pudo crear la carpeta de datos '%1': %2.")
+                                  .arg(datos, QString::fromUtf8(caso.causa))});
+    }
+}
+
 TEST(Programa, SinVentanaLoDiceSoloEnCastellanoYTerminaConUno)
 {
     const struct {

@@ -2,9 +2,13 @@
 // so the messages take their words from the program's own table and keep only the schema's names.
 
 #include "database/error_motor.h"
+#include "support/sin_escritura.h"
 
+#include <QDir>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -32,13 +36,7 @@ TEST(ErrorMotor, LasCausasDelMotorSeDicenConPalabrasDelPrograma)
         {"table Agentes already exists", "1", errores::TablaExiste, "La tabla ya existe (Agentes)."},
         {"duplicate column name: Nro_Agente", "1", errores::CampoExiste,
          "El campo ya existe (Nro_Agente)."},
-        {"unable to open database file", "14", errores::BaseNoEncontrada,
-         "No se pudo abrir el archivo de base de datos (no se pudo abrir el archivo de la base de "
-         "datos)."},
         {"no such table: Agentes", "1", 1, "Error en una consulta a la base de datos."},
-        {"attempt to write a readonly database", "1032", errores::SoloLectura,
-         "No se puede escribir en la base de datos 'BDR.mdb' de la carpeta '/datos' (el archivo o "
-         "la carpeta son de sólo lectura). No se guardó nada."},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.textoMotor);
@@ -47,6 +45,64 @@ TEST(ErrorMotor, LasCausasDelMotorSeDicenConPalabrasDelPrograma)
         const ErrorMotor traducido = traducirError(error, QStringLiteral("/datos/BDR.mdb"));
         EXPECT_EQ(traducido.numero(), caso.numero);
         EXPECT_EQ(traducido.descripcion().toStdString(), std::string(caso.descripcion));
+    }
+}
+
+// A file the engine could not open or write, as it reports a journal it cannot make beside the
+// database: when the folder is the cause, the message names the folder and says why, in the
+// system's words; otherwise it says what the engine knows, once.
+TEST(ErrorMotor, UnaCarpetaSinEscrituraSeNombraConSuCausa)
+{
+    QTemporaryDir datos;
+    const QString carpeta = datos.filePath(QStringLiteral("datos"));
+    ASSERT_TRUE(QDir().mkdir(carpeta));
+    const QString ruta = QDir(carpeta).filePath(QStringLiteral("BDR.mdb"));
+    const QString enCarpeta =
+        QStringLiteral("No se puede escribir en la carpeta '%1' de la base de datos 'BDR.mdb': %2. "
+                       "No se guardó nada.");
+    const struct {
+        const char* nombre;
+        const char* codigo;      // as the engine reports it
+        const char* estado;      // of the folder: "escribible", "protegida" or "borrada"
+        int numero;
+        QString descripcion;
+    } casos[] = {
+        {"no pudo abrir, carpeta escribible", "14", "escribible", errores::BaseNoEncontrada,
+         QStringLiteral("No se pudo abrir el archivo de base de datos.")},
+        {"no pudo abrir una carpeta", "526", "escribible", errores::BaseNoEncontrada,
+         QStringLiteral("No se pudo abrir el archivo de base de datos.")},
+        {"archivo reemplazado, carpeta escribible", "1032", "escribible", errores::SoloLectura,
+         QStringLiteral("No se puede escribir en la base de datos 'BDR.mdb' de la carpeta '%1' (el "
+                        "archivo o la carpeta son de sólo lectura). No se guardó nada.")
+             .arg(carpeta)},
+        {"no pudo abrir, carpeta protegida", "14", "protegida", errores::SoloLectura,
+         enCarpeta.arg(carpeta, QStringLiteral("permiso denegado"))},
+        {"diario sin carpeta escribible", "1544", "protegida", errores::SoloLectura,
+         enCarpeta.arg(carpeta, QStringLiteral("permiso denegado"))},
+        {"carpeta borrada", "14", "borrada", errores::SoloLectura,
+         enCarpeta.arg(carpeta, QStringLiteral("no existe"))},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const std::string estado = caso.estado;
+        std::optional<SinEscritura> proteccion;
+        if (estado == "protegida") {
+            proteccion.emplace(carpeta);
+            ASSERT_TRUE(proteccion->funciona()) << "no se pudo quitar el permiso de escritura aquí";
+        }
+        if (estado == "borrada") {
+            ASSERT_TRUE(QDir(carpeta).removeRecursively());
+        }
+        const QSqlError error(QStringLiteral("Unable to fetch row"),
+                              QStringLiteral("unable to open database file"),
+                              QSqlError::StatementError, QString::fromLatin1(caso.codigo));
+        const ErrorMotor traducido = traducirError(error, ruta);
+        EXPECT_EQ(traducido.numero(), caso.numero);
+        EXPECT_EQ(traducido.descripcion().toStdString(), caso.descripcion.toStdString());
+        proteccion.reset();
+        if (estado == "borrada") {
+            ASSERT_TRUE(QDir().mkdir(carpeta));
+        }
     }
 }
 

@@ -6,7 +6,10 @@
 #include "support/carpeta_temporal.h"
 #include "support/disco_lleno.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDriver>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -62,6 +65,96 @@ TEST(Transaccion, UnDiscoLlenoDetieneLaOperacionEntera)
     // Whole or nothing: never the caller's later row without its earlier one.
     EXPECT_EQ(conceptos(base, "71"), confirmada ? 1 : 0);
     EXPECT_EQ(conceptos(base, "72"), confirmada ? 1 : 0);
+}
+
+int ayudas(BaseDatos& base)
+{
+    return base.valor(QStringLiteral("SELECT COUNT(*) FROM Ayudas")).toInt();
+}
+
+// BDR.mdb alone, as a backup copies it once the program is closed: no journal beside it, and a
+// copy of it by itself is a sound database holding `filas` rows of Ayudas.
+void quedaEntero(const QString& ruta, int filas)
+{
+    EXPECT_FALSE(QFileInfo::exists(ruta + QStringLiteral("-journal")));
+    QTemporaryDir otra;
+    const QString copia = otra.filePath(QStringLiteral("copia.mdb"));
+    ASSERT_TRUE(QFile::copy(ruta, copia));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(copia).constData(), &db, SQLITE_OPEN_READONLY,
+                              nullptr),
+              SQLITE_OK);
+    auto leer = [db](const char* sql) {
+        sqlite3_stmt* sentencia = nullptr;
+        QString valor;
+        if (sqlite3_prepare_v2(db, sql, -1, &sentencia, nullptr) == SQLITE_OK
+            && sqlite3_step(sentencia) == SQLITE_ROW)
+            valor = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(sentencia, 0)));
+        sqlite3_finalize(sentencia);
+        return valor;
+    };
+    EXPECT_EQ(leer("PRAGMA integrity_check"), QStringLiteral("ok"));
+    EXPECT_EQ(leer("SELECT COUNT(*) FROM Ayudas"), QString::number(filas));
+    sqlite3_close(db);
+}
+
+// A write the disk cuts short after the engine has already moved part of it to the file: the
+// engine cannot put the file back then, and leaves the journal hot. On a small disk (what is
+// rewritten in place still lands) the file is put back at once, before the program goes on; on a
+// disk that takes nothing at all, as soon as it can be, and at the latest when the program
+// closes. Either way BDR.mdb alone holds nothing of the failed write.
+TEST(Transaccion, UnaEscrituraCortadaPorElDiscoNoQuedaEnElArchivo)
+{
+    const struct {
+        const char* nombre;
+        bool chico;        // a small disk, or one that takes nothing
+        bool transaccion;  // many statements in a Transaccion, or one statement on its own
+    } casos[] = {
+        {"disco chico, una transacción", true, true},
+        {"disco chico, una sola sentencia", true, false},
+        {"disco que no acepta nada, una transacción", false, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CarpetaTemporal carpeta;
+        carpeta.crearBaseInstalada();
+        DiscoLleno disco;
+        BaseDatos base;
+        base.abrir(carpeta.base());
+        const int antes = ayudas(base);
+        // Far more than the engine's page cache holds, so that part of it reaches the file.
+        const QString fila = QString(200, QLatin1Char('x'));
+        if (caso.chico) {
+            disco.dejarLibres(512 * 1024);
+        } else {
+            disco.lleno();
+        }
+        try {
+            if (caso.transaccion) {
+                Transaccion t(base);
+                for (int i = 0; i < 20000; ++i)
+                    base.ejecutar(QStringLiteral("INSERT INTO Ayudas (Clave, Texto) VALUES (?, ?)"),
+                                  {QStringLiteral("k%1").arg(i), fila});
+                t.confirmar();
+            } else {
+                base.ejecutar(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                             "FROM n WHERE i < 20000) INSERT INTO Ayudas (Clave, "
+                                             "Texto) SELECT 'k' || i, ? FROM n"),
+                              {fila});
+            }
+            ADD_FAILURE() << "la escritura debió fallar";
+        } catch (const ErrorMotor& error) {
+            EXPECT_EQ(error.numero(), errores::DiscoLleno) << error.textoGuion().toStdString();
+        }
+        EXPECT_GT(disco.rechazadas(), 0);
+        if (caso.chico) {
+            quedaEntero(carpeta.base(), antes);
+            EXPECT_EQ(ayudas(base), antes);
+        }
+        disco.vacio();
+        base.cerrar();
+        quedaEntero(carpeta.base(), antes);
+    }
 }
 
 // An action refused because another program reads the file leaves the connection without a

@@ -3,11 +3,17 @@
 #include "database/transaccion.h"
 #include "shell/compactacion.h"
 #include "support/disco_lleno.h"
+#include "support/sin_escritura.h"
 #include "support/ventana_principal.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSqlDriver>
+#include <sqlite3.h>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -16,6 +22,53 @@ const QString kPreguntaCompactar = QStringLiteral(
     "eliminados, esto permite optimizar el espacio en disco y mejorar la performance del sistema.\n"
     "Aunque el procedimiento es suficientemente seguro, se recomienda tener una copia de seguridad de "
     "la base.");
+
+// Another program that takes the database for writing the moment the compaction's VACUUM lets go
+// of it, before the program has opened it again; it lets go after `retiene` (or when soltar() is
+// called).
+class OtroProgramaAlCompactar {
+public:
+    OtroProgramaAlCompactar(BaseDatos& base, std::optional<std::chrono::milliseconds> retiene)
+        : ruta_(QFile::encodeName(base.ruta())), retiene_(retiene)
+    {
+        const QVariant manija = base.conexion().driver()->handle();
+        sqlite3* db = *static_cast<sqlite3* const*>(manija.constData());
+        sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &OtroProgramaAlCompactar::alTerminar, this);
+    }
+    ~OtroProgramaAlCompactar() { soltar(); }
+    OtroProgramaAlCompactar(const OtroProgramaAlCompactar&) = delete;
+    OtroProgramaAlCompactar& operator=(const OtroProgramaAlCompactar&) = delete;
+
+    bool tomo() const { return tomo_; }
+    void soltar()
+    {
+        if (hilo_.joinable()) hilo_.join();
+        if (otro_) sqlite3_close(otro_);
+        otro_ = nullptr;
+    }
+
+private:
+    static int alTerminar(unsigned, void* contexto, void* sentencia, void*)
+    {
+        auto* yo = static_cast<OtroProgramaAlCompactar*>(contexto);
+        if (yo->otro_ || qstrcmp(sqlite3_sql(static_cast<sqlite3_stmt*>(sentencia)), "VACUUM") != 0)
+            return 0;
+        sqlite3_open_v2(yo->ruta_.constData(), &yo->otro_, SQLITE_OPEN_READWRITE, nullptr);
+        yo->tomo_ = sqlite3_exec(yo->otro_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (yo->retiene_)
+            yo->hilo_ = std::thread([yo] {
+                std::this_thread::sleep_for(*yo->retiene_);
+                sqlite3_exec(yo->otro_, "COMMIT", nullptr, nullptr, nullptr);
+            });
+        return 0;
+    }
+
+    QByteArray ruta_;
+    std::optional<std::chrono::milliseconds> retiene_;
+    sqlite3* otro_ = nullptr;
+    bool tomo_ = false;
+    std::thread hilo_;
+};
 
 class MantenimientoTest : public VentanaPrincipalTest {
 protected:
@@ -264,6 +317,90 @@ TEST_F(MantenimientoTest, UnaFallaDesdeElMenuSeInformaYSePuedeVolverAIntentar)
     EXPECT_TRUE(dialogs.guion.mensajes[1].texto.startsWith(
         QStringLiteral("Base de datos compactada exitosamente.")));
     EXPECT_LT(QFileInfo(carpeta.base()).size(), antes);
+}
+
+// Another program takes the file between the end of the compaction and its reopening, and lets go
+// while the program waits for it as for any busy database: the compaction is told as done, and the
+// run goes on with the environment chosen.
+TEST_F(MantenimientoTest, OtroProgramaQueLaTomaAlTerminarSeEsperaYSeSigue)
+{
+    elegirEntornoDelUsuario();
+    dejarEspacioLibre();
+    OtroProgramaAlCompactar otro(base, std::chrono::milliseconds(300));
+
+    dialogs.guion.respuestas = {Respuesta::Aceptar};
+    ventana.accion(QStringLiteral("mnuCompactDB"))->trigger();
+    EXPECT_TRUE(otro.tomo());
+    ASSERT_EQ(dialogs.guion.mensajes.size(), 2U);
+    EXPECT_TRUE(dialogs.guion.mensajes[1].texto.startsWith(
+        QStringLiteral("Base de datos compactada exitosamente.\n\nTamaño anterior")))
+        << dialogs.guion.mensajes[1].texto.toStdString();
+    EXPECT_EQ(dialogs.guion.mensajes[1].icono, Icono::Informacion);
+    ASSERT_TRUE(base.abierta());
+    EXPECT_EQ(base.valor(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
+    EXPECT_EQ(entorno.sucursal(), QStringLiteral("0001"));
+}
+
+// It holds the file longer than the program waits: the user hears that the file was compacted,
+// with both sizes, and that it could not be opened again, so the program ends; never that nothing
+// was saved. The file is compacted and whole.
+TEST_F(MantenimientoTest, OtroProgramaQueNoLaSueltaDiceCompactadaYQueElProgramaSeCierra)
+{
+    elegirEntornoDelUsuario();
+    dejarEspacioLibre();
+    base.setEsperaOcupada(100);
+    const qint64 antes = QFileInfo(carpeta.base()).size();
+    OtroProgramaAlCompactar otro(base, std::nullopt);
+
+    dialogs.guion.respuestas = {Respuesta::Aceptar};
+    ventana.accion(QStringLiteral("mnuCompactDB"))->trigger();
+    EXPECT_TRUE(otro.tomo());
+    otro.soltar();
+    const qint64 despues = QFileInfo(carpeta.base()).size();
+    EXPECT_LT(despues, antes);
+    const QLocale local;
+    ASSERT_EQ(dialogs.guion.mensajes.size(), 2U);
+    EXPECT_EQ(dialogs.guion.mensajes[1].texto,
+              QStringLiteral("Base de datos compactada exitosamente.\n\n"
+                             "Tamaño anterior             %1 bytes\n"
+                             "Tamaño compactada     %2 bytes\n\n"
+                             "Pero no se pudo volver a abrir la base de datos: otro programa la tiene "
+                             "en uso (por ejemplo, una copia de seguridad que la está leyendo).\n\n"
+                             "El programa se cerrará; vuelva a iniciarlo cuando ese programa termine.")
+                  .arg(local.toString(antes), local.toString(despues)));
+    EXPECT_EQ(dialogs.guion.mensajes[1].icono, Icono::Critico);
+    EXPECT_FALSE(base.abierta());
+
+    BaseDatos despuesDeCerrar;
+    despuesDeCerrar.abrir(carpeta.base());
+    EXPECT_EQ(despuesDeCerrar.valor(QStringLiteral("PRAGMA integrity_check")).toString(),
+              QStringLiteral("ok"));
+    EXPECT_EQ(despuesDeCerrar.valor(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
+    EXPECT_EQ(despuesDeCerrar.valor(QStringLiteral("SELECT COUNT(*) FROM Agentes")).toInt(), 2);
+}
+
+// The data folder can no longer be written while the program runs (its permissions taken away,
+// or made immutable): the compaction names the folder and the cause, keeps the file as it was and
+// the run goes on.
+TEST_F(MantenimientoTest, UnaCarpetaSinEscrituraSeNombraConSuCausa)
+{
+    elegirEntornoDelUsuario();
+    dejarEspacioLibre();
+    const qint64 antes = QFileInfo(carpeta.base()).size();
+    {
+        SinEscritura proteccion(carpeta.dir.path());
+        ASSERT_TRUE(proteccion.funciona()) << "no se pudo quitar el permiso de escritura aquí";
+        dialogs.guion.respuestas = {Respuesta::Aceptar};
+        ventana.accion(QStringLiteral("mnuCompactDB"))->trigger();
+    }
+    ASSERT_EQ(dialogs.guion.mensajes.size(), 2U);
+    EXPECT_EQ(dialogs.guion.mensajes[1].texto,
+              QStringLiteral("No se pudo compactar la base de datos; se conserva el archivo 'BDR.mdb' "
+                             "como estaba.\n\n3027 - No se puede escribir en la carpeta '%1' de la "
+                             "base de datos 'BDR.mdb': permiso denegado. No se guardó nada.")
+                  .arg(QDir::toNativeSeparators(carpeta.dir.path())));
+    sigueElOriginal(antes);
+    EXPECT_EQ(entorno.sucursal(), QStringLiteral("0001"));
 }
 
 class PurgaTest : public MantenimientoTest {

@@ -2,13 +2,16 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 namespace {
 
 sqlite3_vfs* original = nullptr;
 sqlite3_vfs envoltura{};
 bool estaLleno = false;
+qint64 libres = -1;  // what a small disk still takes; -1: as much as the real disk
 int cuentaRechazadas = 0;
 
 struct Archivo {
@@ -26,15 +29,29 @@ int leer(sqlite3_file* f, void* b, int n, sqlite3_int64 o)
 {
     return real(f)->pMethods->xRead(real(f), b, n, o);
 }
+sqlite3_int64 tamanioDe(sqlite3_file* f)
+{
+    sqlite3_int64 n = 0;
+    return real(f)->pMethods->xFileSize(real(f), &n) == SQLITE_OK ? n : 0;
+}
 int escribir(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
 {
-    if (estaLleno) {
+    const qint64 crece = libres < 0 ? 0 : std::max<qint64>(0, o + n - tamanioDe(f));
+    if (estaLleno || (libres >= 0 && crece > libres)) {
         ++cuentaRechazadas;
         return SQLITE_FULL;
     }
-    return real(f)->pMethods->xWrite(real(f), b, n, o);
+    const int rc = real(f)->pMethods->xWrite(real(f), b, n, o);
+    if (rc == SQLITE_OK && libres >= 0) libres -= crece;
+    return rc;
 }
-int truncar(sqlite3_file* f, sqlite3_int64 n) { return real(f)->pMethods->xTruncate(real(f), n); }
+int truncar(sqlite3_file* f, sqlite3_int64 n)
+{
+    const sqlite3_int64 antes = tamanioDe(f);
+    const int rc = real(f)->pMethods->xTruncate(real(f), n);
+    if (rc == SQLITE_OK && libres >= 0 && n < antes) libres += antes - n;
+    return rc;
+}
 int sincronizar(sqlite3_file* f, int s) { return real(f)->pMethods->xSync(real(f), s); }
 int tamanio(sqlite3_file* f, sqlite3_int64* n) { return real(f)->pMethods->xFileSize(real(f), n); }
 int bloquear(sqlite3_file* f, int n) { return real(f)->pMethods->xLock(real(f), n); }
@@ -70,6 +87,15 @@ int abrir(sqlite3_vfs*, sqlite3_filename nombre, sqlite3_file* f, int flags, int
     return rc;
 }
 
+int borrar(sqlite3_vfs*, const char* nombre, int sincronizar)
+{
+    struct stat datos {};
+    const qint64 tamanio = ::stat(nombre, &datos) == 0 ? qint64(datos.st_size) : 0;
+    const int rc = original->xDelete(original, nombre, sincronizar);
+    if (rc == SQLITE_OK && libres >= 0) libres += tamanio;
+    return rc;
+}
+
 } // namespace
 
 DiscoLleno::DiscoLleno()
@@ -79,8 +105,10 @@ DiscoLleno::DiscoLleno()
     envoltura.zName = "disco-lleno";
     envoltura.szOsFile = int(sizeof(Archivo)) + original->szOsFile;
     envoltura.xOpen = abrir;
+    envoltura.xDelete = borrar;
     sqlite3_vfs_register(&envoltura, 1);
     estaLleno = false;
+    libres = -1;
     cuentaRechazadas = 0;
 }
 
@@ -91,5 +119,10 @@ DiscoLleno::~DiscoLleno()
 }
 
 void DiscoLleno::lleno() { estaLleno = true; }
-void DiscoLleno::vacio() { estaLleno = false; }
+void DiscoLleno::dejarLibres(qint64 bytes) { libres = bytes; }
+void DiscoLleno::vacio()
+{
+    estaLleno = false;
+    libres = -1;
+}
 int DiscoLleno::rechazadas() const { return cuentaRechazadas; }
