@@ -48,19 +48,22 @@ QString textoCompactada(const ResultadoCompactacion& resultado)
              local.toString(resultado.tamanioCompactada));
 }
 
-// The file is compacted; only opening it again failed, and the run cannot go on.
-QString textoSinReabrir(const ResultadoCompactacion& resultado)
+// The file is compacted, and the run cannot go on: opening it again failed, or what it was to find
+// there (which the start has already said).
+QString textoCompactadaSinSeguir(const ResultadoCompactacion& resultado)
 {
     const std::optional<ErrorMotor>& error = resultado.errorReapertura;
-    QString causa = QStringLiteral(".\n\nEl programa se cerrará.");
+    QString causa = QStringLiteral("\n\nEl programa se cerrará.");
     if (error && error->numero() == errores::BaseOcupada)
-        causa = QStringLiteral(": otro programa la tiene en uso (por ejemplo, una copia de "
-                               "seguridad que la está leyendo).\n\nEl programa se cerrará; "
-                               "vuelva a iniciarlo cuando ese programa termine.");
+        causa = QStringLiteral("\n\nPero no se pudo volver a abrir la base de datos: otro programa "
+                               "la tiene en uso (por ejemplo, una copia de seguridad que la está "
+                               "leyendo).\n\nEl programa se cerrará; vuelva a iniciarlo cuando "
+                               "ese programa termine.");
     else if (error)
-        causa = QStringLiteral(":\n\n%1\n\nEl programa se cerrará.").arg(error->textoGuion());
-    return textoCompactada(resultado)
-        + QStringLiteral("\n\nPero no se pudo volver a abrir la base de datos") + causa;
+        causa = QStringLiteral("\n\nPero no se pudo volver a abrir la base de datos:\n\n%1\n\n"
+                               "El programa se cerrará.")
+                    .arg(error->textoGuion());
+    return textoCompactada(resultado) + causa;
 }
 
 } // namespace
@@ -269,7 +272,7 @@ void frmPrincipal::mnuCompactDBClick()
                              + resultado->error->textoGuion(),
                          kTituloAplicacion, Icono::Critico});
     if (resultado->compactada && resultado->fin == FinArranque::Terminar)
-        dialogs.mostrar({textoSinReabrir(*resultado), kTituloAplicacion, Icono::Critico});
+        dialogs.mostrar({textoCompactadaSinSeguir(*resultado), kTituloAplicacion, Icono::Critico});
     if (resultado->fin != FinArranque::Continuar) {
         terminar();
         return;
