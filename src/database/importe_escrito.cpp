@@ -1,5 +1,7 @@
 #include "database/importe_escrito.h"
 
+#include "platform/locale_numeros.h"
+
 #include <QLocale>
 
 namespace {
@@ -10,12 +12,6 @@ QString sinBlancosNiSigno(const QString& texto)
     for (const QChar c : texto)
         if (!c.isSpace() && c != QLatin1Char('$')) limpio += c;
     return limpio;
-}
-
-QChar separadorDecimal(const QLocale& locale)
-{
-    const QString decimal = locale.decimalPoint();
-    return decimal.size() == 1 ? decimal.front() : QLatin1Char('.');
 }
 
 // The thousands separator that has to be checked: none where the locale's is a blank (blanks are

@@ -15,6 +15,7 @@
 #include "forms/eventos_foco.h"
 #include "forms/grilla_registros.h"
 #include "forms/textos_formularios.h"
+#include "platform/locale_numeros.h"
 #include "platform/reloj.h"
 #include "platform/tecla_decimal.h"
 
@@ -30,13 +31,6 @@
 #include <QTimer>
 
 namespace {
-
-// The decimal separator the gross amount is typed and read with: the locale's.
-QChar separadorDecimal()
-{
-    const QString decimal = QLocale().decimalPoint();
-    return decimal.size() == 1 ? decimal.front() : QLatin1Char(',');
-}
 
 std::optional<Retencion> comoRetencion(const std::optional<QSqlRecord>& fila)
 {
@@ -71,7 +65,7 @@ FormularioRetencion::FormularioRetencion(Contexto& contexto, ServiciosEntrada se
                && !aceptaTeclaBruto(texto.at(0), mskImpBru->text(), separadorDecimal(),
                                     rasgos_.admiteMenos);
     });
-    decimalDelTeclado(mskImpBru, separadorDecimal);
+    decimalDelTeclado(mskImpBru, [] { return separadorDecimal(); });
 }
 
 // ---- Small helpers.

@@ -21,6 +21,12 @@ QLocale localeDeNumeros(const QString& nombreNumerico, const QLocale& sistema)
     return sistema;
 }
 
+QChar separadorDecimal(const QLocale& locale)
+{
+    const QString decimal = locale.decimalPoint();
+    return decimal.size() == 1 ? decimal.front() : QLatin1Char(',');
+}
+
 void fijarLocaleDeNumeros()
 {
     QLocale::setDefault(localeDeNumeros(nombreLocaleNumerico(), QLocale::system()));

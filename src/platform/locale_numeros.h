@@ -14,6 +14,10 @@ QString nombreLocaleNumerico();
 // The numbers' locale given that name and the system's locale.
 QLocale localeDeNumeros(const QString& nombreNumerico, const QLocale& sistema);
 
+// The decimal separator of `locale` as the one character amounts are typed and read with; the
+// comma in the odd locale whose separator is longer.
+QChar separadorDecimal(const QLocale& locale = QLocale());
+
 // Makes it the default locale of the run. Called first thing at start, before any number is read
 // or shown.
 void fijarLocaleDeNumeros();

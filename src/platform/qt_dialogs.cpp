@@ -1,6 +1,7 @@
 #include "platform/qt_dialogs.h"
 
 #include "platform/lista_archivos.h"
+#include "platform/locale_numeros.h"
 #include "platform/tecla_decimal.h"
 #include "platform/ventana_en_pantalla.h"
 #include "platform/windows_1252.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -138,12 +138,8 @@ void prepararCajaImporte(QInputDialog& caja, const QString& texto, const QString
                          const QString& inicial)
 {
     prepararCajaTexto(caja, texto, titulo, inicial);
-    if (auto* linea = caja.findChild<QLineEdit*>()) {
-        const QString decimal = QLocale().decimalPoint();
-        decimalDelTeclado(linea, [decimal] {
-            return decimal.size() == 1 ? decimal.front() : QLatin1Char('.');
-        });
-    }
+    if (auto* linea = caja.findChild<QLineEdit*>())
+        decimalDelTeclado(linea, [decimal = separadorDecimal()] { return decimal; });
 }
 
 namespace {

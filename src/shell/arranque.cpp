@@ -73,7 +73,7 @@ FinArranque Arranque::cargarEntorno(const std::optional<ContenidoEntornoMem>& ac
 {
     BaseDatos& base = entorno_.baseDatos();
     entorno_.cargarValoresFijos();
-    if (abrirBase() != FinArranque::Continuar) return FinArranque::Terminar;
+    if (!base.abierta() && abrirBase() != FinArranque::Continuar) return FinArranque::Terminar;
 
     switch (ModificaBase(base, dialogs_).actualizar()) {
     case ResultadoActualizacion::SinCambios:

@@ -27,8 +27,9 @@ public:
 
     // The whole start: cargarEntorno, then the seeds of the load when it may go on.
     FinArranque iniciar();
-    // Opens the database, upgrades the schema and sets the environment: the one Entorno.mem keeps,
-    // or `activo` when given (reopening the database during a run keeps what the user had chosen).
+    // Opens the database (unless the caller just has), upgrades the schema and sets the
+    // environment: the one Entorno.mem keeps, or `activo` when given (reopening the database during
+    // a run keeps what the user had chosen).
     // Every value not found shows its "(ninguno)" text.
     FinArranque cargarEntorno(const std::optional<ContenidoEntornoMem>& activo = std::nullopt);
     // The environment active now, as Entorno.mem would keep it.

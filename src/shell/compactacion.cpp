@@ -27,7 +27,7 @@ ResultadoCompactacion compactarBase(Arranque& arranque, Entorno& entorno)
     base.cerrar();
     // Another program may have taken the file the moment the VACUUM let go of it: the first read
     // waits for it as any read does. What keeps it from opening is the compaction's to tell, not
-    // the start's.
+    // the start's, which goes on with the database opened here.
     try {
         abrirBaseDelPrograma(base, ruta);
     } catch (const ErrorMotor& error) {
