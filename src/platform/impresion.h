@@ -2,16 +2,17 @@
 // The door through which forms print a report. A report is named by its file name, the name the
 // report catalogue registers it under, and each report offers the function that makes its request,
 // its name and its selection; it reads the scratch tables the form has just filled and the
-// database, and goes to the preview window, the default printer or a PDF file. The program prints through the report
-// engine (MotorReportes); tests give forms a scripted printer that records what was asked.
+// database, and goes to the preview window, from which the user prints it or saves it as PDF, or
+// to a PDF file. The program prints through the report engine (MotorReportes); tests give forms a
+// scripted printer that records what was asked.
 
 #include <QString>
 #include <QVariantMap>
 
-// Where a print goes. The numbers are the destinations the forms ask for by number.
+// Where a print goes. The numbers are the destinations the forms ask for by number; paper is
+// reached through the preview alone.
 enum class Destino {
     Pantalla = 0,    // the preview window, from which the user prints or saves a PDF
-    Impresora = 1,   // the default printer
     ArchivoPdf = 2,  // a PDF file (TrabajoImpresion::archivoPdf)
 };
 
@@ -36,7 +37,8 @@ namespace errores_impresion {
 constexpr int ReporteDesconocido = 501;  // no report of that name
 constexpr int ArchivoPdf = 502;          // the PDF file could not be written
 constexpr int SinDatos = 503;            // the scratch tables hold nothing for the report
-constexpr int Impresora = 504;           // the printer refused the document
+constexpr int Impresora = 504;           // the printer did not take the document
+constexpr int Paginas = 505;             // the pages asked for are not in the document
 } // namespace errores_impresion
 
 class Impresora {

@@ -14,7 +14,7 @@ struct Palabra {
 };
 
 // Texts of Qt 6 its Spanish catalogue does not carry yet: the type column of the file chooser, and
-// the page ranges of the print dialog with their refusals.
+// the page ranges and double-sided printing of the print dialog, with their refusals.
 constexpr Palabra kFaltantes[] = {
     {"QAbstractFileIconProvider", "Folder", "Carpeta"},
     {"QAbstractFileIconProvider", "Drive", "Unidad"},
@@ -22,6 +22,10 @@ constexpr Palabra kFaltantes[] = {
     {"QAbstractFileIconProvider", "Shortcut", "Acceso directo"},
     {"QAbstractFileIconProvider", "Unknown", "Desconocido"},
     {"QPrintSettingsOutput", "Pages", "Páginas"},
+    {"QPrintSettingsOutput", "Double Sided Printing", "Impresión a doble cara"},
+    {"QPrintSettingsOutput", "Off", "Desactivada"},
+    {"QPrintSettingsOutput", "Long side binding", "Encuadernación por el lado largo"},
+    {"QPrintSettingsOutput", "Short side binding", "Encuadernación por el lado corto"},
     {"QPrintPropertiesWidget", "Advanced", "Avanzadas"},
     {nullptr,
      "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated "

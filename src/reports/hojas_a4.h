@@ -1,22 +1,31 @@
 #pragma once
 // The sheets a report is painted on, whatever its destination: the A4 page the layouts are made
-// for, and its copies painted one after the other on a paged device (a PDF file or a printer, from
-// the engine or from the preview window).
+// for, and its copies painted one after the other on a paged device (a PDF file or a printer's
+// paper, placed there whole).
+
+#include "reports/colocacion_hoja.h"
 
 #include <QPageLayout>
-#include <QString>
+#include <QPageRanges>
+#include <QRectF>
 
 class QPagedPaintDevice;
-class QPrinter;
 class Reporte;
 
 // The A4 portrait page without margins: the layouts place everything from the sheet's corner.
 QPageLayout hojaA4();
 
-// Paints the copies of a report one after the other on the device; false when the device could
-// not be painted on (a file that cannot be written, a printer that refuses). A failure of the
-// database while the rows are read is thrown (ErrorMotor).
-bool pintarCopias(const Reporte& reporte, int copias, QPagedPaintDevice& dispositivo);
+// Paints the copies of a report one after the other on the device, each sheet placed on its page
+// as `colocacion` says (from the page's corner), and only the sheets `paginas` names when it names
+// any; false when the device could not be painted on (a file that cannot be written, a printer
+// that refuses). A failure of the database while the rows are read is thrown (ErrorMotor).
+bool pintarCopias(const Reporte& reporte, int copias, QPagedPaintDevice& dispositivo,
+                  const ColocacionHoja& colocacion = {}, const QPageRanges& paginas = {});
 
-// A printer set to the A4 sheet the layouts are made for, the document named by its title.
-void prepararImpresora(QPrinter& impresora, const QString& titulo);
+// What a pass over every copy finds without painting: how many sheets they take, and where on a
+// sheet they put ink (millimetres from its corner; empty when nowhere).
+struct MedidaCopias {
+    int hojas = 0;
+    QRectF tinta;
+};
+MedidaCopias medirCopias(const Reporte& reporte, int copias);

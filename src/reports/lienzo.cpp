@@ -86,16 +86,36 @@ bool cifrasSinInterletraje(const Estilo& estilo)
     return sin == 1;
 }
 
+// The box a line of that width covers.
+QRectF cajaDeLinea(const QLineF& l, double grosor)
+{
+    const double medio = std::max(0.0, grosor) / 2;
+    return QRectF(l.p1(), l.p2()).normalized().adjusted(-medio, -medio, medio, medio);
+}
+
+// The family joins "fi" and "fl" into single glyphs, which a PDF reader then gives back as "ﬁ":
+// searching a saved declaration for "firma" would find nothing. Any letter spacing other than the
+// normal one makes Qt lay the letters out one by one; a ten-thousandth more adds nothing a sheet
+// shows, and kerning stays.
+void sinLigaduras(QFont& fuente)
+{
+    fuente.setLetterSpacing(QFont::PercentageSpacing, 100.01);
+}
+
 } // namespace
 
-Lienzo::Lienzo(QPainter& pintor, QPagedPaintDevice& dispositivo, double margen)
+Lienzo::Lienzo(QPainter& pintor, QPagedPaintDevice& dispositivo, double margen,
+               const QPageRanges& paginas)
     : pintor_(&pintor),
       medida_(dispositivo),
       paginado_(&dispositivo),
       margen_(margen),
       escalaX_(dispositivo.logicalDpiX() / 25.4),
-      escalaY_(dispositivo.logicalDpiY() / 25.4)
+      escalaY_(dispositivo.logicalDpiY() / 25.4),
+      paginas_(paginas)
 {
+    // The pass ends with the last page asked for.
+    if (!paginas_.isEmpty()) hasta_ = paginas_.lastPage() - 1;
 }
 
 Lienzo::Lienzo(QPainter* pintor, QPaintDevice& medida, int desde, int hasta, MarcasHojas* marcas)
@@ -174,7 +194,7 @@ void Lienzo::saltarAHoja(int hoja)
 
 void Lienzo::pintarPie()
 {
-    if (pie_.isEmpty() || !pintando()) return;
+    if (pie_.isEmpty() || !(pintando() || tinta_)) return;
     const Estilo estilo{7, false, true, QColor(90, 90, 90)};
     texto(QRectF(izquierda(), abajo() + 2.0, ancho(), altoLinea(estilo)), pie_, estilo,
           Alineacion::Derecha);
@@ -192,6 +212,7 @@ const Lienzo::Fuente& Lienzo::fuente(const Estilo& estilo) const
     f.setPointSizeF(estilo.puntos);
     f.setBold(estilo.negrita);
     f.setItalic(estilo.cursiva);
+    sinLigaduras(f);
     auto nueva = std::make_unique<Fuente>(
         Fuente{f, QFontMetricsF(f, &medida_), QFont(f, pintor_ ? pintor_->device() : &medida_), -1, {}});
     ultima_ = nueva.get();
@@ -233,9 +254,32 @@ QRectF Lienzo::enDispositivo(const QRectF& mm) const
     return QRectF(pxX(mm.x()), pxY(mm.y()), pxX(mm.width()), pxY(mm.height()));
 }
 
+void Lienzo::anotarTinta(const QRectF& mm)
+{
+    *tinta_ = tinta_->isNull() ? mm : tinta_->united(mm);
+}
+
+void Lienzo::anotarTexto(const QRectF& caja, const QString& texto, const Estilo& estilo,
+                         Alineacion alineacion, bool ajustar)
+{
+    const Fuente& f = fuente(estilo);
+    // A line of the family's own characters, narrower than its box and no taller, stays in it;
+    // any other text takes what the painter's layout of it takes.
+    const QRectF r = enDispositivo(caja);
+    if (!ajustar && r.height() >= f.medidas.height()
+        && anchoMaximo(f, texto) <= r.width()) {
+        anotarTinta(caja);
+        return;
+    }
+    const QRectF ocupa = f.medidas.boundingRect(r, banderas(alineacion, ajustar), texto);
+    anotarTinta(caja.united(QRectF(ocupa.x() / escalaX_, ocupa.y() / escalaY_,
+                                   ocupa.width() / escalaX_, ocupa.height() / escalaY_)));
+}
+
 void Lienzo::texto(const QRectF& caja, const QString& texto, const Estilo& estilo,
                    Alineacion alineacion, bool ajustar)
 {
+    if (tinta_ && !texto.isEmpty()) anotarTexto(caja, texto, estilo, alineacion, ajustar);
     if (texto.isEmpty() || !pintando()) return;
     // Boxes and text share the painter's pen; it changes only when the colour does.
     if (pintor_->pen().style() != Qt::SolidLine || pintor_->pen().color() != estilo.color)
@@ -382,6 +426,7 @@ MedidaTexto Lienzo::medirAjustado(double ancho, const QString& texto, const Esti
 
 void Lienzo::linea(double x1, double y1, double x2, double y2, double grosor, Qt::PenStyle trazo)
 {
+    if (tinta_) anotarTinta(cajaDeLinea(QLineF(x1, y1, x2, y2), grosor));
     if (!pintando()) return;
     QPen lapiz(Qt::black);
     lapiz.setWidthF(pxY(grosor));
@@ -392,6 +437,10 @@ void Lienzo::linea(double x1, double y1, double x2, double y2, double grosor, Qt
 
 void Lienzo::rectangulo(const QRectF& caja, double grosor, const QColor& relleno)
 {
+    if (tinta_) {
+        const double borde = std::max(0.0, grosor) / 2;
+        anotarTinta(caja.normalized().adjusted(-borde, -borde, borde, borde));
+    }
     if (!pintando()) return;
     if (grosor > 0) {
         QPen lapiz(Qt::black);
@@ -406,6 +455,8 @@ void Lienzo::rectangulo(const QRectF& caja, double grosor, const QColor& relleno
 
 void Lienzo::lineas(const std::vector<QLineF>& lineas, double grosor)
 {
+    if (tinta_)
+        for (const QLineF& l : lineas) anotarTinta(cajaDeLinea(l, grosor));
     if (!pintando() || lineas.empty()) return;
     QPen lapiz(Qt::black);
     lapiz.setWidthF(pxY(grosor));
@@ -419,9 +470,12 @@ void Lienzo::lineas(const std::vector<QLineF>& lineas, double grosor)
 
 void Lienzo::imagen(const QRectF& caja, const QImage& imagen)
 {
+    if (tinta_ && !imagen.isNull()) anotarTinta(caja.normalized());
     if (imagen.isNull() || !pintando()) return;
     pintor_->save();
     pintor_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // PDF files and print jobs would otherwise keep the picture as a JPEG, blurring its bars.
+    pintor_->setRenderHint(QPainter::LosslessImageRendering, true);
     pintor_->drawImage(enDispositivo(caja), imagen);
     pintor_->restore();
 }

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
+#include <QPageRanges>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
@@ -65,9 +66,11 @@ public:
     static constexpr double kAnchoA4 = 210.0;
     static constexpr double kAltoA4 = 297.0;
 
-    // The painter must be active on the device. Every sheet is painted; each after the first is
-    // a new page of the device.
-    Lienzo(QPainter& pintor, QPagedPaintDevice& dispositivo, double margen = 14.0);
+    // The painter must be active on the device. Every sheet is painted, or only those `paginas`
+    // names (counted from 1, as the print dialog counts them); each after the first painted is a
+    // new page of the device.
+    Lienzo(QPainter& pintor, QPagedPaintDevice& dispositivo, double margen = 14.0,
+           const QPageRanges& paginas = {});
     // A pass that paints only the sheets from `desde` to `hasta` (counted from 0), with `pintor`
     // (none: nothing is painted) on one page of `medida`, whose resolution the layout is measured
     // at; `marcas` gathers and offers the marks of the pass.
@@ -136,8 +139,13 @@ public:
     void rectangulo(const QRectF& caja, double grosor = 0.2, const QColor& relleno = {});
     // Solid lines of one width at once (a table's rules).
     void lineas(const std::vector<QLineF>& lineas, double grosor = 0.2);
-    // A picture scaled into the box, bars kept sharp (no smoothing).
+    // A picture scaled into the box, bars kept sharp (no smoothing) and never compressed with
+    // losses, so that a barcode reads at any resolution.
     void imagen(const QRectF& caja, const QImage& imagen);
+
+    // From now on, everything the pass paints or lays out, on any sheet, widens `tinta`: the
+    // extent of the ink on a sheet, in millimetres from its top left corner.
+    void medirTinta(QRectF* tinta) { tinta_ = tinta; }
 
 private:
     // A style's font and its measures on the device, made once per pass.
@@ -159,11 +167,19 @@ private:
     double altoUnaLinea(const Fuente& f) const;
     // A word's width on one line, in millimetres.
     double anchoPalabra(const Fuente& f, QStringView palabra, const Estilo& estilo) const;
-    bool pintando() const { return pintor_ && hoja_ >= desde_ && hoja_ <= hasta_; }
+    bool pintando() const
+    {
+        return pintor_ && hoja_ >= desde_ && hoja_ <= hasta_
+               && (paginas_.isEmpty() || paginas_.contains(hoja_ + 1));
+    }
     QRectF enDispositivo(const QRectF& mm) const;
     double pxX(double mm) const { return mm * escalaX_; }
     double pxY(double mm) const { return mm * escalaY_; }
     void pintarPie();
+    void anotarTinta(const QRectF& mm);
+    // The box a text takes on the sheet, which may be more than its own.
+    void anotarTexto(const QRectF& caja, const QString& texto, const Estilo& estilo,
+                     Alineacion alineacion, bool ajustar);
     // Draws a wrapped text that takes one line of the box; false when it takes more, or leaves
     // the box, and must be drawn by the painter.
     bool textoDeUnaLinea(const QRectF& r, const QString& texto, const Estilo& estilo,
@@ -179,10 +195,12 @@ private:
     int hoja_ = -1;
     int desde_ = 0;
     int hasta_ = INT_MAX;
+    QPageRanges paginas_;
     bool hayPaginaPintada_ = false;
     int copia_ = 0;
     int tablas_ = 0;
     MarcasHojas* marcas_ = nullptr;
+    QRectF* tinta_ = nullptr;
     QString pie_;
     quint64 fuentePuesta_ = 0;  // the style whose font the painter holds (0: none yet)
     std::vector<QLineF> lineasEnPixeles_;

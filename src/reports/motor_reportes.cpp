@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
@@ -59,11 +60,8 @@ void MotorReportes::guardarComoPdf(const Reporte& reporte, int copias)
 }
 
 MotorReportes::MotorReportes(BaseDatos& base, Dialogs& dialogs, const CatalogoReportes& catalogo,
-                             BuscarImpresora impresoraPredeterminada)
-    : base_(base),
-      dialogs_(dialogs),
-      catalogo_(catalogo),
-      impresoraPredeterminada_(std::move(impresoraPredeterminada))
+                             ListarImpresoras impresoras)
+    : base_(base), dialogs_(dialogs), catalogo_(catalogo), impresoras_(std::move(impresoras))
 {
 }
 
@@ -82,42 +80,29 @@ ResultadoImpresion MotorReportes::imprimir(const TrabajoImpresion& trabajo)
     if (!reporte->tieneDatos())
         return {errores_impresion::SinDatos, QStringLiteral("No hay datos para imprimir.")};
 
-    switch (trabajo.destino) {
-    case Destino::ArchivoPdf: return aPdf(*reporte, trabajo.copias, trabajo.archivoPdf);
-    case Destino::Impresora: return aImpresora(*reporte, trabajo.copias);
-    case Destino::Pantalla: break;
-    }
+    if (trabajo.destino == Destino::ArchivoPdf)
+        return escribirPdf(*reporte, trabajo.copias, trabajo.archivoPdf);
     return aPantalla(*reporte, trabajo.copias);
 }
 
-ResultadoImpresion MotorReportes::aPdf(const Reporte& reporte, int copias, const QString& archivo)
+// The preview's Imprimir: the print dialog on the machine's printers, then the one way to paper.
+void MotorReportes::imprimirDesdeVista(VistaPrevia& vista)
 {
-    return escribirPdf(reporte, copias, archivo);
-}
-
-ResultadoImpresion MotorReportes::aImpresora(const Reporte& reporte, int copias)
-{
-    const QPrinterInfo predeterminada = impresoraPredeterminada_();
-    if (predeterminada.isNull()) {
+    if (impresoras_().isEmpty()) {
         dialogs_.aviso(QStringLiteral("No hay ninguna impresora configurada en este equipo.\n"
-                                      "Se mostrará el documento en pantalla: desde allí puede "
-                                      "guardarlo como PDF."),
+                                      "Puede guardar el documento con \"Guardar como PDF...\" "
+                                      "de esta ventana e imprimirlo en otro equipo."),
                        QStringLiteral("Atención"), Icono::Exclamacion);
-        return aPantalla(reporte, copias);
+        return;
     }
-    QPrinter impresora(predeterminada, QPrinter::HighResolution);
-    prepararImpresora(impresora, reporte.titulo());
-    bool pintado = false;
-    try {
-        pintado = pintarCopias(reporte, copias, impresora);
-    } catch (const ErrorMotor& e) {
-        return {e.numero(), e.descripcion()};
-    }
-    if (!pintado || impresora.printerState() == QPrinter::Error)
-        return {errores_impresion::Impresora,
-                QStringLiteral("La impresora '%1' no aceptó el documento.")
-                    .arg(predeterminada.printerName())};
-    return {};
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setDocName(vista.reporte().titulo());
+    QPrintDialog dialogo(&impresora, &vista);
+    if (dialogs_.abrirModal(dialogo) != QDialog::Accepted) return;
+    const EnvioImpresora envio = vista.imprimirEn(impresora);
+    informarErrorImpresion(dialogs_, envio.resultado);
+    if (!envio.aviso.isEmpty())
+        dialogs_.aviso(envio.aviso, QStringLiteral("Atención"), Icono::Exclamacion);
 }
 
 ResultadoImpresion MotorReportes::aPantalla(const Reporte& reporte, int copias)
@@ -129,6 +114,8 @@ ResultadoImpresion MotorReportes::aPantalla(const Reporte& reporte, int copias)
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         tamanio = tamanio.boundedTo(pantalla->availableGeometry().size() * 0.9);
     vista.resize(tamanio);
+    QObject::connect(&vista, &VistaPrevia::imprimirPedido, &vista,
+                     [this, &vista] { imprimirDesdeVista(vista); });
 
     // Saving as PDF sits beside the window's own print button.
     QAction* guardar = new QAction(QStringLiteral("Guardar como PDF..."), vista.barra());

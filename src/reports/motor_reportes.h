@@ -1,37 +1,40 @@
 #pragma once
 // The report engine: finds the layout of a report file name in the catalogue, lets it read its
-// rows, and paints its copies on A4 sheets of the preview window, the default printer or a PDF
-// file. Failures come back as the engine's error number and text, for the forms to show.
+// rows, and paints its copies on A4 sheets of the preview window or a PDF file. From the preview
+// the user prints, through the print dialog, on any printer and paper, or saves a PDF. Failures
+// come back as the engine's error number and text, for the forms to show; those of a print from
+// the preview are shown by the engine itself.
 
 #include "platform/impresion.h"
 
 #include <QPrinterInfo>
+#include <QStringList>
 #include <functional>
 
 class BaseDatos;
 class CatalogoReportes;
 class Dialogs;
 class Reporte;
+class VistaPrevia;
 
 class MotorReportes final : public Impresora {
 public:
-    using BuscarImpresora = std::function<QPrinterInfo()>;
+    using ListarImpresoras = std::function<QStringList()>;
 
-    // `impresoraPredeterminada` finds the default printer (a null one when none is configured);
-    // tests replace it so that no real printer is ever used.
+    // `impresoras` lists the printers of the machine (none: nothing to print on); tests replace
+    // it so that no printer of the machine is ever used.
     MotorReportes(BaseDatos& base, Dialogs& dialogs, const CatalogoReportes& catalogo,
-                  BuscarImpresora impresoraPredeterminada = &QPrinterInfo::defaultPrinter);
+                  ListarImpresoras impresoras = &QPrinterInfo::availablePrinterNames);
 
     ResultadoImpresion imprimir(const TrabajoImpresion& trabajo) override;
 
 private:
-    ResultadoImpresion aPdf(const Reporte& reporte, int copias, const QString& archivo);
-    ResultadoImpresion aImpresora(const Reporte& reporte, int copias);
     ResultadoImpresion aPantalla(const Reporte& reporte, int copias);
+    void imprimirDesdeVista(VistaPrevia& vista);
     void guardarComoPdf(const Reporte& reporte, int copias);
 
     BaseDatos& base_;
     Dialogs& dialogs_;
     const CatalogoReportes& catalogo_;
-    BuscarImpresora impresoraPredeterminada_;
+    ListarImpresoras impresoras_;
 };

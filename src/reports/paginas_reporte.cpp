@@ -17,6 +17,13 @@ void fijarResolucion(QImage& imagen)
 
 } // namespace
 
+QImage medidaDeHojas()
+{
+    QImage medida(1, 1, QImage::Format_RGB32);
+    fijarResolucion(medida);
+    return medida;
+}
+
 Pasada pasarCopias(const Reporte& reporte, int copias, Lienzo& lienzo)
 {
     const int total = std::max(1, copias);
@@ -35,9 +42,8 @@ Pasada pasarCopias(const Reporte& reporte, int copias, Lienzo& lienzo)
 }
 
 PaginasReporte::PaginasReporte(const Reporte& reporte, int copias)
-    : reporte_(reporte), copias_(copias), medida_(1, 1, QImage::Format_RGB32)
+    : reporte_(reporte), copias_(copias), medida_(medidaDeHojas())
 {
-    fijarResolucion(medida_);
 }
 
 void PaginasReporte::contar(const Pasada& pasada)

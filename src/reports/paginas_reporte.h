@@ -18,6 +18,9 @@ struct Pasada {
 // One pass of every copy of the report, one after the other, on the sheets of `lienzo`.
 Pasada pasarCopias(const Reporte& reporte, int copias, Lienzo& lienzo);
 
+// A picture of no pixels to speak of, at the resolution sheets are laid out at.
+QImage medidaDeHojas();
+
 class PaginasReporte {
 public:
     // The resolution sheets are laid out at, that of the PDF files and of the printer, so that a

@@ -1,14 +1,11 @@
 #include "reports/vista_previa.h"
 
 #include "database/error_motor.h"
-#include "reports/hojas_a4.h"
 #include "reports/reporte.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -187,7 +184,7 @@ VistaPrevia::VistaPrevia(const Reporte& reporte, int copias, QWidget* parent)
         connect(a, &QAction::triggered, this, std::forward<decltype(hacer)>(hacer));
         return a;
     };
-    accion(QStringLiteral("Imprimir..."), [this] { imprimir(); });
+    accion(QStringLiteral("Imprimir..."), [this] { emit imprimirPedido(); });
     barra_->addSeparator();
     accion(QStringLiteral("Ajustar al ancho"), [this] { hojas_->ajustar(HojasVista::Ajuste::Ancho); });
     accion(QStringLiteral("Ajustar a la página"),
@@ -272,21 +269,7 @@ void VistaPrevia::mostrarHojaActual()
     numero_->setValue(hojas_->hojaActual() + 1);
 }
 
-bool VistaPrevia::imprimirEn(QPrinter& impresora)
+EnvioImpresora VistaPrevia::imprimirEn(QPrinter& impresora)
 {
-    prepararImpresora(impresora, reporte_.titulo());
-    try {
-        return pintarCopias(reporte_, paginas_.copias(), impresora);
-    } catch (const ErrorMotor&) {
-        return false;
-    }
-}
-
-void VistaPrevia::imprimir()
-{
-    QPrinter impresora(QPrinter::HighResolution);
-    prepararImpresora(impresora, reporte_.titulo());
-    QPrintDialog dialogo(&impresora, this);
-    if (dialogo.exec() != QDialog::Accepted) return;
-    imprimirEn(impresora);
+    return imprimirEnPapel(reporte_, paginas_.copias(), impresora);
 }

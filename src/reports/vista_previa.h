@@ -2,8 +2,10 @@
 // The preview window of a report: its sheets one below the other, each painted when it comes on
 // the screen and forgotten when it leaves it. The first sheet shows at once; the rest are laid out
 // a few at a time between the user's own actions, so the window scrolls and closes meanwhile.
-// From it the user prints, zooms and moves between sheets; the engine adds saving as PDF.
+// From it the user prints, zooms and moves between sheets; the engine answers its Imprimir with
+// the print dialog and adds saving as PDF.
 
+#include "reports/impresion_papel.h"
 #include "reports/paginas_reporte.h"
 
 #include <QDialog>
@@ -22,19 +24,23 @@ public:
     ~VistaPrevia() override;
 
     QToolBar* barra() const { return barra_; }
-    // Every copy printed on the printer (a PDF printer too), set to the layouts' A4 sheet; false
-    // when it refused or the rows could not be read.
-    bool imprimirEn(QPrinter& impresora);
+    const Reporte& reporte() const { return reporte_; }
+    int copias() const { return paginas_.copias(); }
+    // Every copy on the printer and paper the print dialog left set (a PDF file too).
+    EnvioImpresora imprimirEn(QPrinter& impresora);
     // The sheets laid out so far, and whether that is all of them.
     int hojasConocidas() const { return paginas_.conocidas(); }
     bool hojasCompletas() const { return paginas_.completas(); }
+
+signals:
+    // The user pressed "Imprimir...".
+    void imprimirPedido();
 
 private:
     void prepararMas();
     void irAHoja(int hoja);
     void irAlFinalSiSeConoce();
     void mostrarHojaActual();
-    void imprimir();
 
     const Reporte& reporte_;
     PaginasReporte paginas_;

@@ -21,6 +21,7 @@
 #include "support/impresora_del_programa.h"
 #include "support/pdf_prueba.h"
 #include "support/reloj_fijo.h"
+#include "reports/hojas_a4.h"
 #include "reports/vista_previa.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QPdfWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
@@ -94,6 +96,29 @@ inline std::string marco(const QWidget& formulario, const char* nombre)
     return s(tituloMarco(formulario, QString::fromLatin1(nombre)));
 }
 
+// Every pixel a document's sheets paint lies where the pass that measures its ink said: what a
+// printer's margins are kept from is the whole of it. The sheets are painted as laid out, on A4
+// without margins, and read back as pictures, two pixels a point.
+inline void comprobarTintaMedida(const VistaPrevia& vista, const QString& archivo)
+{
+    const QString comoHoja = archivo + QStringLiteral("-hoja.pdf");
+    {
+        QPdfWriter pdf(comoHoja);
+        pdf.setPageLayout(hojaA4());
+        ASSERT_TRUE(pintarCopias(vista.reporte(), vista.copias(), pdf));
+    }
+    QRect pintada;
+    const qsizetype hojas = pdf::paginas(comoHoja).size();
+    for (int h = 1; h <= hojas; ++h) pintada |= pdf::tinta(QImage(pdf::imagenPagina(comoHoja, h, 144)));
+    const QRectF mm = medirCopias(vista.reporte(), vista.copias()).tinta;
+    const double porMm = 144 / 25.4;
+    const QRect medida = QRectF(mm.topLeft() * porMm, mm.size() * porMm).toAlignedRect();
+    EXPECT_TRUE(medida.adjusted(-1, -1, 1, 1).contains(pintada))
+        << s(vista.reporte().titulo()) << ": pintada " << pintada.x() << "," << pintada.y()
+        << " a " << pintada.right() << "," << pintada.bottom() << "; medida " << medida.x() << ","
+        << medida.y() << " a " << medida.right() << "," << medida.bottom();
+}
+
 // In the preview, the user prints on a PDF printer with the preview's page set-up and closes it.
 inline DialogosDelCamino::Accion imprimirEnPdf(const QString& archivo)
 {
@@ -103,7 +128,8 @@ inline DialogosDelCamino::Accion imprimirEnPdf(const QString& archivo)
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(archivo);
-        EXPECT_TRUE(vista->imprimirEn(pdf));
+        EXPECT_TRUE(vista->imprimirEn(pdf).resultado.correcto());
+        comprobarTintaMedida(*vista, archivo);
         vista->close();
     };
 }

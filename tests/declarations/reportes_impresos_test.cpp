@@ -2,6 +2,7 @@
 // what the bank's scanner reads. The tests fill Impresos and Subtotales as the forms do.
 
 #include "app/catalogo_reportes.h"
+#include "support/impresora_del_programa.h"
 #include "common/regimenes.h"
 #include "declarations/boleta.h"
 #include "declarations/boleta_copias.h"
@@ -27,7 +28,7 @@ ResultadoImpresion imprimir(DeclaracionDePrueba& dj, const QString& reporte, int
                             const QString& pdf)
 {
     DialogosGuionados dialogos;
-    MotorReportes motor(dj.base, dialogos, reportesDelPrograma(), [] { return QPrinterInfo(); });
+    MotorReportes motor(dj.base, dialogos, reportesDelPrograma(), ningunaImpresora);
     return motor.imprimir({reporte, copias, Destino::ArchivoPdf, pdf, {}});
 }
 
@@ -123,7 +124,9 @@ TEST_F(DeclaracionImpresa, GeneralDosEjemplares)
                   QStringLiteral("295,50"), QStringLiteral("$ 300,00"), QStringLiteral("$ 295,50"),
                   QStringLiteral("15/05/2008"), QStringLiteral("04518236"),
                   QStringLiteral("PRESENTADA FUERA DE TERMINO"),
-                  QStringLiteral("Ejemplar %1 de 2").arg(i + 1)});
+                  QStringLiteral("Ejemplar %1 de 2").arg(i + 1),
+                  // Searched for as typed: the family's "fi" ligature would read back as "ﬁ".
+                  QStringLiteral("Rectificación"), QStringLiteral("Firma del responsable")});
         // The counts stand under their labels, beside the due date and the control code.
         EXPECT_TRUE(paginas[i].contains(
             QRegularExpression(QStringLiteral("\\n\\s*3\\s+1\\s+15/05/2008\\s+04518236"))));
@@ -238,6 +241,8 @@ TEST(ReportesImpresos, BoletaTresCopiasYCodigoQueLeeElBanco)
 
     EXPECT_EQ(pdf::codigosLeidos(pdf::imagenPagina(archivo, 1)),
               QStringList{QStringLiteral("CODE-128:012345010508040012345600000000000123400*")});
+    // The barcode is kept without losses, so that it reads at any resolution.
+    EXPECT_EQ(pdf::codificacionImagenes(archivo), QStringList{QStringLiteral("image")});
 }
 
 TEST(ReportesImpresos, BoletaConOtrosPagosSinMovimientosYSinCodigo)

@@ -1,6 +1,6 @@
 // Qt's own dialogs in the program's language: under the C locale a fresh machine leaves, the file
 // chooser says "Carpeta" and writes dates and sizes as in Argentina, not "Folder" and "11 Dec", and
-// the print dialog offers "Páginas".
+// the print dialog offers "Páginas" and "Impresión a doble cara".
 
 #include "platform/locale_numeros.h"
 #include "platform/lista_archivos.h"
@@ -13,7 +13,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGroupBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -68,6 +72,13 @@ void mostrarSelector(const QString& carpeta)
                         << fila("a.txt", 1).data().toString() << "\nABRIR "
                         << QCoreApplication::translate("QFileDialog", "&Open") << "\nPAGINAS "
                         << QCoreApplication::translate("QPrintSettingsOutput", "Pages") << '\n';
+    // The options tab of the print dialog, as the user sees it.
+    QPrinter impresora;
+    QPrintDialog dialogo(&impresora);
+    QStringList dobleCara{dialogo.findChild<QGroupBox*>(QStringLiteral("duplex"))->title()};
+    for (const char* opcion : {"noDuplex", "duplexLong", "duplexShort"})
+        dobleCara << dialogo.findChild<QRadioButton*>(QString::fromLatin1(opcion))->text();
+    QTextStream(stdout) << "DOBLE " << dobleCara.join(u'|') << '\n';
 }
 
 TEST(IdiomaPrograma, ConLocaleCElSelectorEnCastellano)
@@ -98,6 +109,9 @@ TEST(IdiomaPrograma, ConLocaleCElSelectorEnCastellano)
         EXPECT_EQ(valor(salida, "TAMANIO"), "1,50 KiB");
         EXPECT_EQ(valor(salida, "ABRIR"), "&Abrir");
         EXPECT_EQ(valor(salida, "PAGINAS"), "Páginas");
+        EXPECT_EQ(valor(salida, "DOBLE"),
+                  "Impresión a doble cara|Desactivada|Encuadernación por el lado largo|"
+                  "Encuadernación por el lado corto");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "reports/reporte.h"
 #include "support/pdf_prueba.h"
 #include "support/carpeta_temporal.h"
+#include "support/impresora_del_programa.h"
 #include "support/variable_entorno.h"
 
 #include <QAction>
@@ -62,7 +63,7 @@ protected:
         return {reporte, copias, Destino::ArchivoPdf, carpeta.ruta(QStringLiteral("salida.pdf")),
                 {}};
     }
-    MotorReportes motor(MotorReportes::BuscarImpresora impresora = [] { return QPrinterInfo(); })
+    MotorReportes motor(MotorReportes::ListarImpresoras impresora = ningunaImpresora)
     {
         return MotorReportes(base, dialogos, catalogo, std::move(impresora));
     }
@@ -189,18 +190,25 @@ TEST_F(MotorReportesTest, LaVistaPreviaGuardaElPdfDondeSeLaPideYLoDice)
     EXPECT_EQ(dialogos.mensajes[0].titulo, QStringLiteral("Error al imprimir"));
 }
 
-TEST_F(MotorReportesTest, SinImpresoraAvisaYOfreceLaVistaPrevia)
+TEST_F(MotorReportesTest, SinImpresoraLaVistaPreviaLoDiceYSenalaElPdf)
 {
     agregarFilas(1);
-    dialogos.modales = {1};
+    // The user presses "Imprimir..." on the preview of a machine without printers.
+    dialogos.alAbrir = [](QDialog& vista) {
+        for (QAction* accion : vista.findChildren<QAction*>())
+            if (accion->text() == QStringLiteral("Imprimir...")) accion->trigger();
+    };
     TrabajoImpresion t = aPdf(QStringLiteral("listado.rpt"));
-    t.destino = Destino::Impresora;
+    t.destino = Destino::Pantalla;
     EXPECT_TRUE(motor().imprimir(t).correcto());
+    // No print dialog: it would offer to print to a file somewhere in the home folder instead.
+    EXPECT_EQ(dialogos.clasesAbiertas, QStringList{QStringLiteral("VistaPrevia")});
     ASSERT_EQ(dialogos.mensajes.size(), 1u);
-    EXPECT_TRUE(dialogos.mensajes[0].texto.startsWith(
-        QStringLiteral("No hay ninguna impresora configurada")));
-    EXPECT_TRUE(dialogos.mensajes[0].texto.contains(QStringLiteral("PDF")));
-    EXPECT_TRUE(dialogos.modales.empty());
+    EXPECT_EQ(dialogos.mensajes[0].texto,
+              QStringLiteral("No hay ninguna impresora configurada en este equipo.\nPuede guardar "
+                             "el documento con \"Guardar como PDF...\" de esta ventana e "
+                             "imprimirlo en otro equipo."));
+    EXPECT_EQ(dialogos.mensajes[0].titulo, QStringLiteral("Atención"));
 }
 
 } // namespace

@@ -124,8 +124,37 @@ TEST_F(PaginasReporteTest, LaVistaPreviaAbreConLaPrimeraHojaEImprimeTodas)
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setOutputFormat(QPrinter::PdfFormat);
     impresora.setOutputFileName(carpeta.ruta(QStringLiteral("vista.pdf")));
-    ASSERT_TRUE(vista.imprimirEn(impresora));
+    ASSERT_TRUE(vista.imprimirEn(impresora).resultado.correcto());
     EXPECT_EQ(pdf::texto(carpeta.ruta(QStringLiteral("vista.pdf"))), pdf::texto(pdfDelMotor(1)));
+}
+
+// The pages the print dialog names, and only those; pages the document does not have are said.
+TEST_F(PaginasReporteTest, ImprimeSoloLasPaginasPedidas)
+{
+    const QStringList todas = pdf::paginas(pdfDelMotor(2));
+    ASSERT_GE(todas.size(), 8);
+    VistaPrevia vista(reporte, 2);
+    const QString archivo = carpeta.ruta(QStringLiteral("pedidas.pdf"));
+    const auto imprimir = [&](const QString& paginas) {
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(archivo);
+        impresora.setPrintRange(QPrinter::PageRange);
+        impresora.setPageRanges(QPageRanges::fromString(paginas));
+        return vista.imprimirEn(impresora).resultado;
+    };
+    const QString ultima = QString::number(todas.size());
+    ASSERT_TRUE(imprimir(QStringLiteral("2,4-5,") + ultima + QStringLiteral("-99")).correcto());
+    EXPECT_EQ(pdf::paginas(archivo),
+              (QStringList{todas[1], todas[3], todas[4], todas.last()}));
+
+    QFile::remove(archivo);
+    const ResultadoImpresion r = imprimir(QStringLiteral("90-99"));
+    EXPECT_EQ(r.numero, errores_impresion::Paginas);
+    EXPECT_EQ(r.texto, QStringLiteral("El documento tiene %1 hoja(s): las páginas pedidas (90-99) "
+                                      "no están en él.\nNo se imprimió nada.")
+                           .arg(todas.size()));
+    EXPECT_FALSE(QFile::exists(archivo));
 }
 
 TEST_F(PaginasReporteTest, LaUltimaPaginaNoDetieneLaVentanaMientrasSePreparanLasHojas)

@@ -5,6 +5,7 @@
 
 #include "database/base_datos.h"
 #include "app/catalogo_reportes.h"
+#include "support/impresora_del_programa.h"
 #include "platform/impresion.h"
 #include "reports/motor_reportes.h"
 #include "support/dialogos_guionados.h"
@@ -24,7 +25,7 @@ public:
         trabajos.push_back(trabajo);
         if (!base_) return resultado;
         DialogosGuionados dialogos;
-        MotorReportes motor(*base_, dialogos, reportesDelPrograma(), [] { return QPrinterInfo(); });
+        MotorReportes motor(*base_, dialogos, reportesDelPrograma(), ningunaImpresora);
         TrabajoImpresion aPdf = trabajo;
         aPdf.destino = Destino::ArchivoPdf;
         aPdf.archivoPdf = pdf_;

@@ -1,4 +1,6 @@
-// Test runner: a QApplication on the offscreen platform and the locale the users have.
+// Test runner: a QApplication on the offscreen platform and the locale the users have, and no
+// print system at all: a test never reaches the machine's printers, and one that prints on paper
+// starts its own (ServidorCups).
 
 #include <QApplication>
 #include <QLocale>
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("CUPS_SERVER", "/nonexistent/tarquel-pruebas/cups.sock");
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -33,15 +35,44 @@ inline QStringList paginas(const QString& archivo)
     return p;
 }
 
-// Page `pagina` (from 1) as a PNG at 300 dpi, written beside the PDF; its path.
-inline QString imagenPagina(const QString& archivo, int pagina)
+// Page `pagina` (from 1) as a PNG at `puntosPorPulgada` (300 dpi unless said), written beside the
+// PDF; its path.
+inline QString imagenPagina(const QString& archivo, int pagina, int puntosPorPulgada = 300)
 {
-    const QString prefijo = archivo + QStringLiteral("-p") + QString::number(pagina);
+    const QString prefijo = archivo + QStringLiteral("-p") + QString::number(pagina)
+                            + QStringLiteral("-") + QString::number(puntosPorPulgada);
     ejecutar(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+             {QStringLiteral("-r"), QString::number(puntosPorPulgada), QStringLiteral("-png"),
               QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(pagina),
               QStringLiteral("-l"), QString::number(pagina), archivo, prefijo});
     return prefijo + QStringLiteral(".png");
+}
+
+// Where a picture of a page has ink: the smallest rectangle holding every pixel that is not
+// white; an empty one for a blank page.
+inline QRect tinta(const QImage& pagina)
+{
+    const QImage gris = pagina.convertToFormat(QImage::Format_Grayscale8);
+    QRect r;
+    for (int y = 0; y < gris.height(); ++y) {
+        const uchar* fila = gris.constScanLine(y);
+        for (int x = 0; x < gris.width(); ++x)
+            if (fila[x] < 250) r |= QRect(x, y, 1, 1);
+    }
+    return r;
+}
+
+// How each picture of the document is kept, as pdfimages names it: "image" (without losses),
+// "jpeg" and so on.
+inline QStringList codificacionImagenes(const QString& archivo)
+{
+    QStringList codificaciones;
+    const QStringList lineas = ejecutar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), archivo})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Two lines of headings, then one line a picture; the encoding is its ninth column.
+    for (qsizetype i = 2; i < lineas.size(); ++i)
+        codificaciones << lineas[i].simplified().section(QLatin1Char(' '), 8, 8);
+    return codificaciones;
 }
 
 // Every barcode zbarimg reads in a picture, as "SYMBOLOGY:text".

@@ -1,0 +1,23 @@
+#pragma once
+// What the print system (CUPS) says of a printer's queue: asked just before a document is sent,
+// so that a queue that refuses jobs is said instead of taken for a print, and just after, whether
+// the queue took the job. Qt sends the job itself and keeps the print system's answer to itself;
+// that answer stays with this thread's connection to the print system, where it is read back.
+
+#include <QString>
+#include <optional>
+
+struct EstadoCola {
+    bool existe = false;          // the print system knows the queue
+    bool aceptaTrabajos = false;  // it takes new jobs (not closed with cupsreject)
+    bool enPausa = false;         // it takes them and holds them until resumed (cupsdisable)
+};
+
+// The queue as the print dialog names it ("name" or "name/instance").
+EstadoCola consultarCola(const QString& impresora);
+
+// Why the print system refused the last request of this thread (a job sent, a queue asked
+// about), said after "the printer did not receive the document:"; none when it went well.
+std::optional<QString> rechazoDelUltimoPedido();
+
+inline const QString kNoAceptaTrabajos = QStringLiteral("no está aceptando trabajos");

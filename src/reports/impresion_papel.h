@@ -1,0 +1,27 @@
+#pragma once
+// A report on paper: every copy on the printer and the paper the print dialog left set, whatever
+// that paper is. The A4 sheet goes whole, its ink inside the area the printer reaches, scaled
+// down only where it must be (see colocacion_hoja). The print system is asked about the queue
+// before the job goes, so that a queue that refuses jobs is said instead of taken for a print,
+// and after, whether it took the job. The dialog's "Imprimir a archivo (PDF)" goes the same way,
+// to its file.
+
+#include "platform/impresion.h"
+
+#include <QString>
+
+class QPageLayout;
+class QPrinter;
+class QRectF;
+class Reporte;
+
+struct EnvioImpresora {
+    ResultadoImpresion resultado;  // a failure: nothing was printed
+    QString aviso;                 // the job was taken, but the user must know something of it
+};
+
+EnvioImpresora imprimirEnPapel(const Reporte& reporte, int copias, QPrinter& impresora);
+
+// The area of the paper the printer reaches, in millimetres from the paper's corner: the paper
+// without the printer's margins, or the user's where they are wider.
+QRectF areaImprimible(const QPageLayout& hoja);

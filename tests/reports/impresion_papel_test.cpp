@@ -1,0 +1,226 @@
+// The payment slip on paper, printed as the user prints it: from its preview, through the print
+// dialog, to the queues of a print system of the test's own. Whatever the paper and the margins
+// the printer reports, the queue receives the whole sheet inside the area the printer reaches,
+// scaled no more than that needs, with the barcode the bank reads; a queue that refuses the job,
+// one that holds it and a machine without printers are said, never taken for a print.
+
+#include "declarations/pago_cabecera.h"
+#include "reports/motor_reportes.h"
+#include "support/base_declaraciones.h"
+#include "support/impresora_del_programa.h"
+#include "support/impresora_guionada.h"
+#include "support/pdf_prueba.h"
+#include "support/servidor_cups.h"
+
+#include <QAction>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cups/cups.h>
+
+namespace {
+
+using namespace prueba_declaraciones;
+
+// The slip of the fixture's declaration: its three copies on one sheet, and its barcode.
+const QString kCodigo = QStringLiteral("CODE-128:000123" "01" "01" "04" "05" "00123456" "00000000"
+                                       "0000617" "00" "*");
+
+// The pictures the pages are measured on: two pixels a point.
+constexpr int kPixelesPorPunto = 2;
+constexpr int kPuntos = 72 * kPixelesPorPunto;
+
+class ImpresionPapelTest : public BaseDeclaraciones {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(cups.falla(), QString());
+        activarEntorno();
+        vencimiento(2004, 5, QStringLiteral("2004-06-15"));
+        sql("DELETE FROM Tasas");
+        base.ejecutar(QStringLiteral("INSERT INTO Tasas (FechaVig, Tasa) VALUES (?, ?)"),
+                      {QStringLiteral("2004-01-01"), monto("3.00")});
+        const qint64 id = cabecera();
+        retencion(id, {.comprobante = QStringLiteral("00000001"), .retenido = "1234.56"});
+        ASSERT_TRUE(entorno.activarCabecera(id));
+        // B. de Pago fills the slip's rows; the test prints them as its preview does.
+        dialogs.respuestas = {Respuesta::Si};
+        dialogs.textos = {QStringLiteral("20/06/2004"), std::nullopt};
+        ImpresoraGuionada anotada;
+        ASSERT_TRUE(imprimirBoletaPago(contexto, id, anotada));
+        dialogs.mensajes.clear();
+    }
+
+    // The preview of the slip, Imprimir, and in the print dialog the queue `cola` with the paper
+    // `papel` (none: the one the printer starts with), then OK. What the program said.
+    std::vector<Mensaje> imprimir(const QString& cola, std::optional<QPageSize::PageSizeId> papel,
+                                  MotorReportes::ListarImpresoras impresoras =
+                                      &QPrinterInfo::availablePrinterNames)
+    {
+        dialogs.mensajes.clear();
+        dialogs.clasesAbiertas.clear();
+        dialogs.modales = {QDialog::Accepted, 0};
+        dialogs.alAbrir = [&](QDialog& ventana) {
+            if (auto* dialogo = qobject_cast<QPrintDialog*>(&ventana)) {
+                // The dialog starts on the printer's own paper; the user may choose another.
+                dialogo->printer()->setPrinterName(cola);
+                dialogo->printer()->setPageSize(
+                    papel ? QPageSize(*papel) : QPrinterInfo::printerInfo(cola).defaultPageSize());
+                return;
+            }
+            for (QAction* accion : ventana.findChildren<QAction*>())
+                if (accion->text() == QStringLiteral("Imprimir...")) accion->trigger();
+        };
+        MotorReportes motor(base, dialogs, reportesDelPrograma(), std::move(impresoras));
+        EXPECT_TRUE(motor.imprimir({QStringLiteral("bolpago.rpt"), 1, Destino::Pantalla}).correcto());
+        dialogs.alAbrir = nullptr;
+        return dialogs.mensajes;
+    }
+
+    ServidorCups cups;
+};
+
+struct Papel {
+    QPageSize::PageSizeId id;
+    QSize puntos;
+};
+const Papel kA4{QPageSize::A4, {595, 842}};
+const Papel kCarta{QPageSize::Letter, {612, 792}};
+
+struct CasoPapel {
+    const char* cola;
+    const char* papelDeLaCola;
+    QMarginsF margenes;  // points the printer cannot reach: left, top, right, bottom
+    std::optional<Papel> elegido;  // chosen in the dialog; none: the queue's own
+    Papel papel;                   // the paper of the job
+};
+
+TEST_F(ImpresionPapelTest, EnCadaPapelLaHojaEnteraDentroDeLoQueLaImpresoraAlcanza)
+{
+    const CasoPapel casos[] = {
+        // A page the printer reaches to its edges: the sheet exactly as laid out.
+        {"SinMargenes", "A4", {0, 0, 0, 0}, std::nullopt, kA4},
+        // The generic PostScript driver's 4.2 mm all round, on A4 and on Letter.
+        {"PostScript", "A4", {12, 12, 12, 12}, std::nullopt, kA4},
+        {"PostScriptCarta", "Letter", {12, 12, 12, 12}, std::nullopt, kCarta},
+        // A LaserJet's 6.3 mm at the sides, 12.7 mm at the top and the bottom.
+        {"LaserJet", "A4", {18, 36, 18, 36}, std::nullopt, kA4},
+        // Letter chosen in the dialog on a printer that starts on A4.
+        {"PCL", "A4", {18, 12, 18, 12}, kCarta, kCarta},
+    };
+    // The slip as saved from the preview: the sheet as laid out, for the page that takes it so.
+    const QString guardado = carpeta.ruta(QStringLiteral("boleta.pdf"));
+    {
+        ImpresoraGuionada aPdf(base, guardado);
+        ASSERT_TRUE(aPdf.imprimir({QStringLiteral("bolpago.rpt"), 1}).correcto());
+    }
+    const QRect tintaDeLaHoja = pdf::tinta(QImage(pdf::imagenPagina(guardado, 1, kPuntos)));
+    ASSERT_FALSE(tintaDeLaHoja.isEmpty());
+
+    for (const CasoPapel& c : casos) {
+        const QString cola = QString::fromLatin1(c.cola);
+        SCOPED_TRACE(c.cola);
+        ASSERT_EQ(cups.agregarCola({cola, QString::fromLatin1(c.papelDeLaCola), c.margenes}),
+                  QString());
+        const std::vector<Mensaje> dichos =
+            imprimir(cola, c.elegido ? std::optional(c.elegido->id) : std::nullopt);
+        EXPECT_TRUE(dichos.empty()) << dichos.front().texto.toStdString();
+        EXPECT_EQ(dialogs.clasesAbiertas,
+                  (QStringList{QStringLiteral("VistaPrevia"), QStringLiteral("QPrintDialog")}));
+        ASSERT_TRUE(cups.esperarTrabajos(cola));
+        const QString recibido = cups.salida(cola);
+        ASSERT_EQ(pdf::paginas(recibido).size(), 1);
+
+        const QImage pagina(pdf::imagenPagina(recibido, 1, kPuntos));
+        EXPECT_EQ(pagina.size(), c.papel.puntos * kPixelesPorPunto);
+        const QMarginsF& m = c.margenes;
+        const QRect alcance =
+            QRect(QPoint(0, 0), c.papel.puntos * kPixelesPorPunto)
+                .marginsRemoved(QMargins(qRound(m.left() * kPixelesPorPunto),
+                                         qRound(m.top() * kPixelesPorPunto),
+                                         qRound(m.right() * kPixelesPorPunto),
+                                         qRound(m.bottom() * kPixelesPorPunto)));
+        const QRect tinta = pdf::tinta(pagina);
+        // A pixel of anti-aliasing either way.
+        EXPECT_TRUE(alcance.adjusted(-1, -1, 1, 1).contains(tinta))
+            << "tinta " << tinta.x() << "," << tinta.y() << " " << tinta.width() << "x"
+            << tinta.height();
+        if (c.margenes.isNull() && c.papel.puntos == kA4.puntos) {
+            EXPECT_LE((tinta.topLeft() - tintaDeLaHoja.topLeft()).manhattanLength(), 2);
+            EXPECT_LE((tinta.bottomRight() - tintaDeLaHoja.bottomRight()).manhattanLength(), 2);
+        } else {
+            // Scaled no more than the printer's area needs: the ink reaches across it one way.
+            EXPECT_TRUE(tinta.width() >= alcance.width() - 4 || tinta.height() >= alcance.height() - 4)
+                << "tinta " << tinta.width() << "x" << tinta.height();
+        }
+        // Every copy whole, from its title to the cashier's box, and the bank's barcode.
+        const QString texto = pdf::texto(recibido);
+        EXPECT_EQ(texto.count(QStringLiteral("BOLETA DE PAGO")), 3);
+        EXPECT_EQ(texto.count(QStringLiteral("Sello y firma del cajero")), 3);
+        EXPECT_EQ(pdf::codigosLeidos(pdf::imagenPagina(recibido, 1)), QStringList{kCodigo});
+    }
+}
+
+TEST_F(ImpresionPapelTest, UnaColaQueNoTomaElTrabajoLoDiceYUnaEnPausaLoRetiene)
+{
+    ASSERT_EQ(cups.agregarCola({QStringLiteral("Cerrada"), QStringLiteral("A4"), {}}), QString());
+    ASSERT_EQ(cups.rechazarTrabajos(QStringLiteral("Cerrada")), QString());
+    ASSERT_EQ(cups.agregarCola({QStringLiteral("Prohibida"), QStringLiteral("A4"), {}}), QString());
+    // It answers questions about itself and takes jobs, but not from this user: only the job sent
+    // tells.
+    ASSERT_EQ(cups.negarUsuarios(QStringLiteral("Prohibida")), QString());
+    ASSERT_EQ(cups.agregarCola({QStringLiteral("Pausada"), QStringLiteral("A4"), {}}), QString());
+    ASSERT_EQ(cups.pausar(QStringLiteral("Pausada")), QString());
+
+    const struct {
+        const char* cola;
+        QString texto;
+        QString titulo;
+        int enCola;  // jobs the queue holds afterwards
+    } casos[] = {
+        {"Cerrada",
+         QStringLiteral("Error Nº 504 - La impresora 'Cerrada' no recibió el documento: no está "
+                        "aceptando trabajos.\nNo se imprimió nada."),
+         QStringLiteral("Error al imprimir"), 0},
+        {"Prohibida",
+         QStringLiteral("Error Nº 504 - La impresora 'Prohibida' no recibió el documento: el "
+                        "sistema de impresión no permite a este usuario imprimir en ella.\nNo se "
+                        "imprimió nada."),
+         QStringLiteral("Error al imprimir"), 0},
+        {"Pausada",
+         QStringLiteral("La impresora 'Pausada' está en pausa: el documento quedó en su cola y se "
+                        "imprimirá cuando se la reanude."),
+         QStringLiteral("Atención"), 1},
+    };
+    for (const auto& c : casos) {
+        const QString cola = QString::fromLatin1(c.cola);
+        SCOPED_TRACE(c.cola);
+        const std::vector<Mensaje> dichos = imprimir(cola, std::nullopt);
+        ASSERT_EQ(dichos.size(), 1u);
+        EXPECT_EQ(dichos[0].texto, c.texto);
+        EXPECT_EQ(dichos[0].titulo, c.titulo);
+        EXPECT_EQ(cups.trabajos(cola, false), c.enCola);
+        EXPECT_EQ(cups.trabajos(cola, true), 0);
+        EXPECT_FALSE(QFile::exists(cups.salida(cola)));
+    }
+}
+
+TEST_F(ImpresionPapelTest, SinImpresorasNiSistemaDeImpresionSeDiceYSeSenalaElPdf)
+{
+    // A print system without queues, and none at all.
+    for (const bool conSistema : {true, false}) {
+        SCOPED_TRACE(conSistema);
+        if (!conSistema) {
+            qputenv("CUPS_SERVER", "/nonexistent/tarquel-pruebas/cups.sock");
+            cupsSetServer(nullptr);
+        }
+        const std::vector<Mensaje> dichos = imprimir(QString(), std::nullopt);
+        EXPECT_EQ(dialogs.clasesAbiertas, QStringList{QStringLiteral("VistaPrevia")});
+        ASSERT_EQ(dichos.size(), 1u);
+        EXPECT_TRUE(dichos[0].texto.startsWith(
+            QStringLiteral("No hay ninguna impresora configurada en este equipo.")));
+        EXPECT_TRUE(dichos[0].texto.contains(QStringLiteral("\"Guardar como PDF...\"")));
+    }
+}
+
+} // namespace
