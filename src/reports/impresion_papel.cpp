@@ -2,7 +2,6 @@
 
 #include "database/error_motor.h"
 #include "platform/cola_impresion.h"
-#include "reports/hojas_a4.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -42,7 +41,8 @@ QRectF areaImprimible(const QPageLayout& hoja)
                   -std::max(propios.bottom(), impresora.bottom()));
 }
 
-EnvioImpresora imprimirEnPapel(const Reporte& reporte, int copias, QPrinter& impresora)
+EnvioImpresora imprimirEnPapel(const Reporte& reporte, int copias, QPrinter& impresora,
+                               const std::function<MedidaCopias()>& medir)
 {
     const bool aCola = impresora.outputFormat() == QPrinter::NativeFormat;
     const QString nombre = impresora.printerName();
@@ -56,7 +56,7 @@ EnvioImpresora imprimirEnPapel(const Reporte& reporte, int copias, QPrinter& imp
     }
 
     try {
-        const MedidaCopias medida = medirCopias(reporte, copias);
+        const MedidaCopias medida = medir ? medir() : medirCopias(reporte, copias);
         QPageRanges paginas;
         if (impresora.printRange() == QPrinter::PageRange) paginas = impresora.pageRanges();
         if (!paginas.isEmpty() && !algunaPagina(paginas, medida.hojas))

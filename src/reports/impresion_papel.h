@@ -7,8 +7,10 @@
 // to its file.
 
 #include "platform/impresion.h"
+#include "reports/hojas_a4.h"
 
 #include <QString>
+#include <functional>
 
 class QPageLayout;
 class QPrinter;
@@ -20,7 +22,10 @@ struct EnvioImpresora {
     QString aviso;                 // the job was taken, but the user must know something of it
 };
 
-EnvioImpresora imprimirEnPapel(const Reporte& reporte, int copias, QPrinter& impresora);
+// `medir` gives the sheets of the copies and their ink, when the caller already knows them; by
+// default a pass over the copies finds them.
+EnvioImpresora imprimirEnPapel(const Reporte& reporte, int copias, QPrinter& impresora,
+                               const std::function<MedidaCopias()>& medir = {});
 
 // The area of the paper the printer reaches, in millimetres from the paper's corner: the paper
 // without the printer's margins, or the user's where they are wider.

@@ -263,15 +263,30 @@ void Lienzo::anotarTexto(const QRectF& caja, const QString& texto, const Estilo&
                          Alineacion alineacion, bool ajustar)
 {
     const Fuente& f = fuente(estilo);
-    // A line of the family's own characters, narrower than its box and no taller, stays in it;
-    // any other text takes what the painter's layout of it takes.
     const QRectF r = enDispositivo(caja);
-    if (!ajustar && r.height() >= f.medidas.height()
-        && anchoMaximo(f, texto) <= r.width()) {
-        anotarTinta(caja);
-        return;
+    QRectF ocupa;
+    if (texto.contains(u'\n')) {
+        // Lines of their own: the painter's layout of them tells.
+        ocupa = f.medidas.boundingRect(r, banderas(alineacion, ajustar), texto);
+    } else {
+        // One line, as wide as its characters, at the box's top when wrapped and about its
+        // middle when not; a wrapped text that fits the width stays one line, one that does not
+        // takes the lines the painter's layout gives it.
+        double ancho = anchoMaximo(f, texto);
+        if (ajustar && ancho > r.width()) {
+            ocupa = f.medidas.boundingRect(r, banderas(alineacion, ajustar), texto);
+        } else {
+            if (ancho > r.width()) ancho = f.medidas.horizontalAdvance(texto);
+            double x = r.x();
+            if (ancho > r.width() && alineacion == Alineacion::Derecha) x = r.right() - ancho;
+            else if (ancho > r.width() && alineacion == Alineacion::Centro)
+                x = r.center().x() - ancho / 2;
+            const double alto = f.medidas.height();
+            ocupa = QRectF(x, ajustar ? r.y() : r.center().y() - alto / 2, std::min(ancho, r.width()),
+                           alto);
+            if (ancho > r.width()) ocupa.setWidth(ancho);
+        }
     }
-    const QRectF ocupa = f.medidas.boundingRect(r, banderas(alineacion, ajustar), texto);
     anotarTinta(caja.united(QRectF(ocupa.x() / escalaX_, ocupa.y() / escalaY_,
                                    ocupa.width() / escalaX_, ocupa.height() / escalaY_)));
 }

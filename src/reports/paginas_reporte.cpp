@@ -55,8 +55,18 @@ void PaginasReporte::contar(const Pasada& pasada)
 void PaginasReporte::avanzar(int cuantas)
 {
     if (completas_) return;
-    Lienzo lienzo(nullptr, medida_, conocidas_, conocidas_ + std::max(1, cuantas) - 1, &marcas_);
+    const int hasta = cuantas >= INT_MAX - conocidas_ ? INT_MAX : conocidas_ + std::max(1, cuantas) - 1;
+    Lienzo lienzo(nullptr, medida_, conocidas_, hasta, &marcas_);
+    // Each sheet is laid out whole by the first pass that reaches it: together the passes see
+    // all the ink.
+    lienzo.medirTinta(&tinta_);
     contar(pasarCopias(reporte_, copias_, lienzo));
+}
+
+MedidaCopias PaginasReporte::medirTodas()
+{
+    avanzar(INT_MAX);
+    return {conocidas_, tinta_};
 }
 
 bool PaginasReporte::pintar(int hoja, QImage& imagen)

@@ -4,6 +4,7 @@
 // a long table. The preview keeps those marks, a few numbers a sheet, and never a sheet's drawing:
 // it lays the sheets out a few at a time, and paints one when it comes on the screen.
 
+#include "reports/hojas_a4.h"
 #include "reports/lienzo.h"
 
 #include <QImage>
@@ -36,6 +37,8 @@ public:
 
     // Lays out up to `cuantas` sheets after the known ones, painting none.
     void avanzar(int cuantas);
+    // Every sheet, and where they put ink: laid out now where the passes so far have not.
+    MedidaCopias medirTodas();
     // Paints sheet `hoja` (from 0) over the whole image, which has an A4 sheet's proportions;
     // false when the report has no such sheet.
     bool pintar(int hoja, QImage& imagen);
@@ -49,4 +52,5 @@ private:
     QImage medida_;  // no pixels to speak of: the resolution the layout is measured at
     int conocidas_ = 0;
     bool completas_ = false;
+    QRectF tinta_;  // of the sheets laid out so far
 };

@@ -128,6 +128,20 @@ TEST_F(PaginasReporteTest, LaVistaPreviaAbreConLaPrimeraHojaEImprimeTodas)
     EXPECT_EQ(pdf::texto(carpeta.ruta(QStringLiteral("vista.pdf"))), pdf::texto(pdfDelMotor(1)));
 }
 
+// The preview's passes, a few sheets each and straight to a sheet from the marks, find what one
+// pass over everything finds: the sheets and their ink, which a print then needs not measure again.
+TEST_F(PaginasReporteTest, LasPasadasDeLaVistaMidenLaTintaDeUnaSola)
+{
+    const MedidaCopias deUna = medirCopias(reporte, 2);
+    ASSERT_FALSE(deUna.tinta.isEmpty());
+    PaginasReporte vista(reporte, 2);
+    vista.avanzar(1);
+    vista.avanzar(3);
+    const MedidaCopias deVarias = vista.medirTodas();
+    EXPECT_EQ(deVarias.hojas, deUna.hojas);
+    EXPECT_EQ(deVarias.tinta, deUna.tinta);
+}
+
 // The pages the print dialog names, and only those; pages the document does not have are said.
 TEST_F(PaginasReporteTest, ImprimeSoloLasPaginasPedidas)
 {
