@@ -18,7 +18,8 @@ inline const QString Anulada = QStringLiteral("4");  // a name only: nothing wri
 
 // `Cabeceras.Origen`.
 namespace origen_cabecera {
-inline const QString Manual = QStringLiteral("M");     // created on the declarations form
+// created on the declarations form, or a rectification kept empty when its import was undone
+inline const QString Manual = QStringLiteral("M");
 inline const QString Importada = QStringLiteral("I");  // made by the import
 } // namespace origen_cabecera
 

@@ -5,6 +5,7 @@
 #include "database/base_datos.h"
 #include "database/codigos.h"
 #include "database/entorno.h"
+#include "database/filas.h"
 #include "database/transaccion.h"
 #include "forms/avisos_error.h"
 #include "platform/dialogs.h"
@@ -21,21 +22,27 @@ bool deshacerImportacion(Contexto& contexto, qint64 idCabecera)
 {
     BaseDatos& base = contexto.base;
     Dialogs& dialogs = contexto.dialogs;
+    bool conservada = false;
     try {
-        const ReglasRegimen reglas = reglasRegimen(
-            base.valor(QStringLiteral("SELECT Cod_Regimen FROM Cabeceras WHERE IdCabecera = ?"),
-                       {idCabecera})
-                .toString());
+        const std::optional<Cabecera> cabecera = leerCabecera(base, idCabecera);
+        if (!cabecera) return false;
+        const ReglasRegimen reglas = reglasRegimen(cabecera->codRegimen);
         if (importacionModificada(base, idCabecera)) {
             dialogs.aviso(QStringLiteral("Esta Declaración Jurada ha sido modificada luego de su "
                                          "importación."),
                           QStringLiteral("Imposible Deshacer"), Icono::Informacion);
             return false;
         }
-        if (!dialogs.preguntaSiNo(
-                QStringLiteral("¿Deshacer la importación de la Declaración seleccionada?"),
-                QStringLiteral("Atención")))
-            return false;
+        // A rectification tells that the month was handed in before: its number stays, so that
+        // the month's next file is never named as one already handed in.
+        conservada = cabecera->rectifica != rectificacion::Original;
+        QString pregunta = QStringLiteral("¿Deshacer la importación de la Declaración seleccionada?");
+        if (conservada)
+            pregunta += QStringLiteral("\n\nEs la rectificación %1 de un mes ya presentado: la "
+                                       "declaración queda abierta y sin retenciones, con ese "
+                                       "número.")
+                            .arg(cabecera->rectifica);
+        if (!dialogs.preguntaSiNo(pregunta, QStringLiteral("Atención"))) return false;
 
         // A receipt's detail rows and other withholdings are found by declaration and receipt
         // number together: receipt numbers repeat across branches.
@@ -50,12 +57,23 @@ bool deshacerImportacion(Contexto& contexto, qint64 idCabecera)
             base.ejecutar(QStringLiteral("DELETE FROM Retenciones_B") + deSusComprobantes,
                           {idCabecera, idCabecera});
         base.ejecutar(QStringLiteral("DELETE FROM Retenciones WHERE IdCabecera = ?"), {idCabecera});
-        base.ejecutar(QStringLiteral("DELETE FROM Cabeceras WHERE IdCabecera = ?"), {idCabecera});
+        if (conservada)
+            // What the import wrote of the declaration goes too: its origin and its count of
+            // discarded lines.
+            base.ejecutar(QStringLiteral("UPDATE Cabeceras SET Origen = ?, Descartados = 0 "
+                                         "WHERE IdCabecera = ?"),
+                          {origen_cabecera::Manual, idCabecera});
+        else
+            base.ejecutar(QStringLiteral("DELETE FROM Cabeceras WHERE IdCabecera = ?"),
+                          {idCabecera});
         transaccion.confirmar();
     } catch (const ErrorMotor& error) {
         mostrarErrorOperacion(dialogs, error);
         return false;
     }
-    if (contexto.entorno.esCabeceraActual(idCabecera)) contexto.entorno.limpiarCabeceraActual();
+    if (contexto.entorno.esCabeceraActual(idCabecera)) {
+        if (conservada) contexto.entorno.releerCabecera();
+        else contexto.entorno.limpiarCabeceraActual();
+    }
     return true;
 }

@@ -3,7 +3,9 @@
 // row was touched by hand. The import marks its withholding rows "I" (clean) or "E" (with an
 // error); a correction marks them "C" and a receipt entered by hand carries no mark, and either
 // keeps the declaration. The branch's receipt counter is not turned back: numbers the import used
-// are never given out again.
+// are never given out again. Nor is a month's rectification number: a rectification ("01" and
+// on) loses what the import wrote and stays, open and without withholdings, no longer imported,
+// so that the month's next file is never named, and never replaces, one already handed in.
 
 #include <QtGlobal>
 
@@ -14,6 +16,6 @@ struct Contexto;
 bool importacionModificada(BaseDatos& base, qint64 idCabecera);
 
 // Deshacer: refuses, asks, then deletes the withholdings, their detail rows and other withholdings
-// and the declaration in one transaction; leaves no declaration active when it was the active one.
-// True when it was deleted.
+// and the declaration (a rectification stays, emptied) in one transaction; leaves no declaration
+// active when the active one was deleted. True when the import was undone.
 bool deshacerImportacion(Contexto& contexto, qint64 idCabecera);

@@ -59,6 +59,30 @@ TEST_F(DeshacerTest, borraLoQueLaImportacionEscribioSegunElRegimen)
     }
 }
 
+// A rectification tells that the month was handed in: what the import wrote goes, the declaration
+// stays with its number, open and no longer imported, and stays active when it was.
+TEST_F(DeshacerTest, unaRectificacionQuedaVaciaConSuNumero)
+{
+    const qint64 id = importada(QStringLiteral("11"));
+    sql("UPDATE Cabeceras SET Rectifica = '02', Descartados = 3");
+    entorno.activarCabecera(id);
+    dialogs.respuestas = {Respuesta::Si};
+    EXPECT_TRUE(deshacerImportacion(contexto, id));
+    EXPECT_EQ(filas(id), (std::array<qint64, 4>{0, 0, 0, 1}));
+    EXPECT_EQ(campo(id, "Rectifica"), QLatin1String("02"));
+    EXPECT_EQ(campo(id, "Estado"), QLatin1String("2"));
+    EXPECT_EQ(campo(id, "Origen"), QLatin1String("M"));
+    EXPECT_EQ(campo(id, "Descartados"), QLatin1String("0"));
+    EXPECT_EQ(entorno.idCabecera(), id);
+    EXPECT_EQ(dialogs.mensajes.back().texto,
+              QString::fromUtf8("¿Deshacer la importación de la Declaración seleccionada?\n\nEs "
+                                "la rectificación 02 de un mes ya presentado: la declaración queda "
+                                "abierta y sin retenciones, con ese número."));
+    // It is no longer among the imported declarations that can be undone.
+    EXPECT_FALSE(base.existe(QStringLiteral("SELECT 1 FROM Cabeceras WHERE Origen = 'I' AND "
+                                            "Estado <= '2'")));
+}
+
 TEST_F(DeshacerTest, unaDeclaracionSinRetencionesSeBorraSola)
 {
     const qint64 id = cabecera({.origen = QStringLiteral("I")});
