@@ -136,13 +136,16 @@ void escribirAgregados(Escritura& escribir, BaseDatos& base, const Cabecera& cab
     }
 }
 
-// The subtotals the printed declaration lists: the runs whose gross is not zero.
-std::vector<GrupoAlicuota> gruposConBruto(const std::vector<GrupoAlicuota>& grupos)
+// The subtotals the printed declaration lists: the runs with any amount that is not zero. Gross
+// amounts that cancel out may leave something withheld, which the table's totals must carry.
+std::vector<GrupoAlicuota> gruposConImportes(const std::vector<GrupoAlicuota>& grupos)
 {
-    std::vector<GrupoAlicuota> conBruto;
-    std::copy_if(grupos.begin(), grupos.end(), std::back_inserter(conBruto),
-                 [](const GrupoAlicuota& g) { return !g.totxAlic.esCero(); });
-    return conBruto;
+    std::vector<GrupoAlicuota> conImportes;
+    std::copy_if(grupos.begin(), grupos.end(), std::back_inserter(conImportes),
+                 [](const GrupoAlicuota& g) {
+                     return !g.totxAlic.esCero() || !g.otrosPagos.esCero() || !g.otroValor.esCero();
+                 });
+    return conImportes;
 }
 
 } // namespace
@@ -189,7 +192,7 @@ ArchivoDeclaracion armarArchivoDeclaracion(BaseDatos& base, const Cabecera& cabe
         if (progreso && total > 0) progreso(int(std::min(leidas, total) * 100 / total));
     });
     archivo.hayMovimientos = leidas > 0;
-    archivo.grupos = gruposConBruto(grupos);
+    archivo.grupos = gruposConImportes(grupos);
     archivo.codigoControl = escribir.codigo();
     return archivo;
 }

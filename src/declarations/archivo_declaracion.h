@@ -33,7 +33,8 @@ struct ArchivoDeclaracion {
     qint64 anuladas = 0;
     Importe impuestoCalculado;        // over valid rows: gross x rate / 100, each to cents
     Importe totalRetenido;            // over valid rows: the withheld amounts
-    // The subtotals the printed declaration lists: the runs whose gross is not zero, in order.
+    // The subtotals the printed declaration lists: the runs with an amount that is not zero, in
+    // order.
     std::vector<GrupoAlicuota> grupos;
 
     // The file's bytes: every line ended by CR LF.

@@ -153,6 +153,22 @@ TEST_F(ImpresionDeclaracionTest, SubtotalesPorAlicuotaYFilaImpresa)
          {},
          {{"1.00", "100.00", "0.00", "1.00"}}, "1.00", "1.00",
          QStringLiteral("1") + kBlancos15 + "000030000"},
+        // Gross amounts that cancel out while what was withheld does not: the group is written,
+        // so that the table adds up to what is declared.
+        {"un grupo sin base pero con retenido se escribe", "06",
+         {recibo("00000001", "1000.50", "2", "20.01"),
+          recibo("00000002", "-500.25", "2", "-10.01"),
+          recibo("00000003", "-500.25", "2", "-10.01"),
+          recibo("00000004", "1000.00", "3", "30.00")},
+         {},
+         {{"3.00", "1000.00", "0.00", "30.00"}, {"2.00", "0.00", "0.00", "-0.01"}}, "29.99",
+         "29.99", QStringLiteral("1") + kBlancos15 + "000040000"},
+        {"un grupo con solo otros pagos se escribe", "11",
+         {recibo("00000001", "1000.00", "1", "10.00"),
+          recibo("00000002", "-1000.00", "1", "-10.00")},
+         {{"00000001", "3.50"}},
+         {{"1.00", "0.00", "3.50", "0.00"}}, "0.00", "0.00",
+         QStringLiteral("1") + kBlancos15 + "000020000"},
         {"otros pagos de los comprobantes validos", "11",
          {recibo("00000001", "1000.00", "1", "10.00"),
           recibo("00000002", "1000.00", "1", "10.00", "4")},
@@ -379,6 +395,26 @@ TEST_F(ImpresionDeclaracionTest, ElPdfMuestraLoQueSeDeclara)
         EXPECT_TRUE(paginas[i].contains(QRegularExpression(
             QStringLiteral("\\n\\s*2\\s+1\\s+15/06/2004\\s+") + emitida->archivo.codigoControl)));
     }
+}
+
+// The table by rate adds up to the tax and the total withheld the declaration states, even when a
+// rate's gross amounts cancel out.
+TEST_F(ImpresionDeclaracionTest, LaTablaPorAlicuotaSumaLoDeclarado)
+{
+    id = declaracion(QStringLiteral("06"));
+    retencion(id, recibo("00000001", "1000.50", "2", "20.01"));
+    retencion(id, recibo("00000002", "-500.25", "2", "-10.01"));
+    retencion(id, recibo("00000003", "-500.25", "2", "-10.01"));
+    const QString archivo = carpeta.ruta(QStringLiteral("declaracion.pdf"));
+    ImpresoraGuionada impresora(base, archivo);
+    ASSERT_TRUE(emitir(id, {}, impresora));
+
+    const QString pagina = pdf::paginas(archivo).value(0);
+    EXPECT_FALSE(pagina.contains(QStringLiteral("Sin retenciones ni percepciones"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QRegularExpression(QStringLiteral("2,00\\s+0,00\\s+-0,01"))))
+        << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QRegularExpression(QStringLiteral("Totales\\s+0,00\\s+-0,01"))))
+        << pagina.toStdString();
 }
 
 } // namespace
