@@ -26,8 +26,10 @@ std::optional<QString> importeEnLetras(Importe neto, Importe interes)
     const qint64 centavos = aPagar.centavos();
     const QString entero = QString::number(centavos / 100).rightJustified(9, QLatin1Char('0'));
     const QString cents = QString::number(centavos % 100).rightJustified(2, QLatin1Char('0'));
-    return QLatin1Char(' ') + numeroEnLetras(entero, QStringLiteral("O"))
-           + QStringLiteral(" CON ") + cents + QStringLiteral("/100");
+    // The words of a whole number leave zero unsaid: below one peso the slip reads "CERO".
+    const QString pesos =
+        centavos < 100 ? QStringLiteral("CERO") : numeroEnLetras(entero, QStringLiteral("O"));
+    return QLatin1Char(' ') + pesos + QStringLiteral(" CON ") + cents + QStringLiteral("/100");
 }
 
 QString prefijoBoleta(bool hayMovimientos, Importe total)

@@ -20,7 +20,9 @@ TEST(BoletaTexto, ImporteEnLetras)
     } casos[] = {
         {"0", "0", " CERO CON 00/100"},
         {"0", "12.34", " CERO CON 00/100"},  // a zero net carries no interest
-        {"0.75", "0", "  CON 75/100"},       // nothing before " CON " below one peso
+        {"0.75", "0", " CERO CON 75/100"},  // below one peso
+        {"0.26", "0", " CERO CON 26/100"},
+        {"0.99", "0.01", " UNO CON 00/100"},
         {"1", "0", " UNO CON 00/100"},
         {"1234.50", "0", " UN MIL DOSCIENTOS TREINTA Y CUATRO CON 50/100"},
         {"1234.56", "12.34", " UN MIL DOSCIENTOS CUARENTA Y SEIS CON 90/100"},
