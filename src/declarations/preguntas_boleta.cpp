@@ -100,9 +100,12 @@ Importe pedirImporteAPagar(Dialogs& dialogs, Importe calculado)
         QStringLiteral("Importe a pagar...\n\nEl importe a pagar según las ret./perc. cargadas es "
                        "el que se indica a continuación, si necesita imprimir la boleta por un "
                        "importe distinto modifíquelo:");
+    // A refused amount comes back as it was typed, for the user to mend.
+    QString propuesto = textoSimple(calculado, locale);
     for (;;) {
-        const QString texto = respuestaImporte(dialogs, pregunta, textoSimple(calculado, locale));
+        const QString texto = respuestaImporte(dialogs, pregunta, propuesto);
         if (texto.isEmpty()) return calculado;
+        propuesto = texto;
         const std::optional<Importe> importe = importeRespondido(dialogs, texto, locale);
         if (!importe) continue;
         // A slip pays: it is never printed for a negative amount.
@@ -120,9 +123,12 @@ Importe pedirOtrosPagos(Dialogs& dialogs, Importe total)
     const QString pregunta =
         QStringLiteral("Otros pagos...\n\nSi ha efectuado algún pago que deba ser descontado en "
                        "esta boleta ingrese el importe:");
+    // A refused amount comes back as it was typed, for the user to mend.
+    QString propuesto;
     for (;;) {
-        const QString texto = respuestaImporte(dialogs, pregunta);
+        const QString texto = respuestaImporte(dialogs, pregunta, propuesto);
         if (texto.isEmpty()) return {};
+        propuesto = texto;
         const std::optional<Importe> importe = importeRespondido(dialogs, texto, locale);
         if (!importe) continue;
         // A negative payment would raise the amount to pay instead of lowering it.

@@ -301,6 +301,10 @@ TEST_F(PagoCabeceraTest, OtrosPagosNiNegativosNiMayoresQueElTotal)
                        QStringLiteral("1234,57"), QStringLiteral("$ 1.234,56")},
                       impresora));
     EXPECT_EQ(preguntas(kPreguntaOtrosPagos), 4);
+    // Each refused amount comes back as typed, for the user to mend.
+    EXPECT_EQ(dialogs.inicialesDeImporte,
+              (QStringList{QString(), QStringLiteral("-10"), QStringLiteral("x"),
+                           QStringLiteral("1234,57")}));
     EXPECT_EQ(preguntas(QStringLiteral("El importe ingresado no puede ser negativo.")), 1);
     EXPECT_EQ(preguntas(QStringLiteral("El importe ingresado no debe superar el Total del "
                                        "Impuesto ($1234,56).")),
@@ -323,6 +327,7 @@ TEST_F(PagoCabeceraTest, OtrosPagosConElPuntoMalPuestoSeExplicanYSePidenOtraVez)
                       {QStringLiteral("15/06/2004"), QStringLiteral("5.25"), QStringLiteral("5,25")},
                       impresora));
     EXPECT_EQ(dialogs.preguntasDeImporte, QStringList(2, kPreguntaOtrosPagos));
+    EXPECT_EQ(dialogs.inicialesDeImporte, (QStringList{QString(), QStringLiteral("5.25")}));
     EXPECT_EQ(preguntas(QStringLiteral("El punto sólo separa los miles, de a tres cifras (1.500).\n"
                                        "Escriba los decimales con coma: 5,25")),
               1);
@@ -341,6 +346,10 @@ TEST_F(PagoCabeceraTest, Regimen03PagaElImporteTecleadoYNoCierra)
                        impresora));
     EXPECT_NE(titulos().first(), QStringLiteral("¡Atención!"));  // no closing question
     EXPECT_EQ(dialogs.preguntasDeImporte.size(), 5);  // four amounts to pay, the other payments
+    // The amount the receipts give, then each refused one as typed.
+    EXPECT_EQ(dialogs.inicialesDeImporte,
+              (QStringList{QStringLiteral("100"), QStringLiteral("-5"), QStringLiteral("abc"),
+                           QStringLiteral("250.50"), QString()}));
     EXPECT_EQ(preguntas(QStringLiteral("El punto sólo separa los miles, de a tres cifras (1.500).\n"
                                        "Escriba los decimales con coma: 250,50")),
               1);

@@ -79,6 +79,20 @@ TEST(CajaDeTexto, DeImporteElPuntoDelTecladoNumericoEsLaComa)
     EXPECT_EQ(texto.textValue(), QStringLiteral("1.5"));
 }
 
+// An amount asked again comes back as it was typed, selected: typing replaces it, an arrow key
+// mends it.
+TEST(CajaDeTexto, DeImporteAbreConElTextoSeleccionado)
+{
+    QInputDialog caja;
+    prepararCajaImporte(caja, QStringLiteral("Otros pagos..."),
+                        QStringLiteral("Imprimir Boleta de Pago"), QStringLiteral("5.25"));
+    caja.show();
+    auto* linea = caja.findChild<QLineEdit*>();
+    ASSERT_TRUE(linea);
+    EXPECT_EQ(linea->selectedText(), QStringLiteral("5.25"));
+    caja.hide();
+}
+
 // A title bar draws its text bold beside the window's icon and its buttons: a box narrower than
 // that has its title cut ("St...as").
 TEST(Cajas, TanAnchasComoSuTitulo)

@@ -24,6 +24,7 @@ public:
     QStringList propuestas;                             // names proposed by the save chooser
     std::vector<int> largos;                            // the limit of each limited input box
     QStringList preguntasDeImporte;                     // the prompt of each amount box
+    QStringList inicialesDeImporte;                     // and the text it opened with
     QStringList abiertos;                               // documents and addresses opened
     bool escritorioFunciona = true;
 
@@ -51,6 +52,7 @@ public:
                                         const QString& inicial) override
     {
         preguntasDeImporte << texto;
+        inicialesDeImporte << inicial;
         return pedirTexto(texto, titulo, inicial);
     }
     std::optional<QString> pedirTextoHasta(const QString& texto, const QString& titulo,
