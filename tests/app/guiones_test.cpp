@@ -142,4 +142,65 @@ TEST(Guiones, SinDerechoAInstalarSetupDaLaLineaParaElAdministrador)
     }
 }
 
+// The package system held by another program (a desktop's automatic updates): setup says that it
+// waits and waits for it, and gives up with a line that says why only after a long while, without
+// building anything.
+TEST(Guiones, ConElSistemaDePaquetesOcupadoSetupEsperaYLoDice)
+{
+    const struct {
+        const char* caso;
+        QByteArray bloqueo;  // what apt-get says while the lock is held
+        int ocupado;         // tries refused for the lock; -1: every one
+        bool termina;
+    } casos[] = {
+        {"las listas de paquetes, un rato",
+         "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 812 (apt-get)\n"
+         "E: Unable to lock directory /var/lib/apt/lists/\n",
+         2, true},
+        {"la instalacion, un rato",
+         "E: Unable to acquire the dpkg frontend lock (/var/lib/dpkg/lock-frontend), is another "
+         "process using it?\n",
+         3, true},
+        {"siempre", "E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 812 "
+                    "(unattended-upgr)\n",
+         -1, false},
+    };
+    const QString espera = QStringLiteral("El sistema de paquetes está ocupado por otro programa");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Checkout c;
+        c.paquetesQueFaltan("libzint-dev");
+        c.herramienta("id", "echo 0\n");
+        c.herramienta("sleep", ":\n");
+        // Every try is counted; the first ones (or all) find the lock held.
+        const QByteArray intentos = c.carpeta(QStringLiteral("intentos")).toUtf8();
+        c.herramienta("apt-get", "echo x >> '" + intentos + "'\n"
+                                 "n=$(wc -l < '" + intentos + "')\n"
+                                 "if [ " + QByteArray::number(caso.ocupado) + " -lt 0 ] || [ \"$n\" -le "
+                                 + QByteArray::number(caso.ocupado) + " ]; then\n"
+                                 "  printf '%s' '" + caso.bloqueo + "' >&2; exit 100\nfi\n");
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("PATH"),
+                       c.herramientas() + u':' + entorno.value(QStringLiteral("PATH")));
+
+        const SalidaProceso setup =
+            correrProceso(c.checkout() + QStringLiteral("/scripts/setup"), {}, c.usuario(), entorno);
+        EXPECT_EQ(setup.salida.count(espera), 1) << setup.salida.toStdString();
+        EXPECT_FALSE(setup.errores.contains(QStringLiteral("Could not get lock")))
+            << setup.errores.toStdString();
+        if (caso.termina) {
+            EXPECT_EQ(setup.codigo, 0) << setup.errores.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(c.registroCmake()));
+        } else {
+            EXPECT_EQ(setup.codigo, 1);
+            EXPECT_TRUE(setup.errores.contains(QStringLiteral(
+                "El sistema de paquetes sigue ocupado por otro programa después de unos diez "
+                "minutos: no se instaló nada. Vuelva a ejecutar este comando cuando termine.")))
+                << setup.errores.toStdString();
+            EXPECT_EQ(leer(c.carpeta(QStringLiteral("intentos"))).count('x'), 60);
+            EXPECT_FALSE(QFileInfo::exists(c.registroCmake()));
+        }
+    }
+}
+
 } // namespace
