@@ -1,5 +1,7 @@
 #include "database/base_datos.h"
 
+#include "platform/error_sistema.h"
+
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -86,13 +88,31 @@ QSqlDatabase BaseDatos::conexion() const
     return QSqlDatabase::database(nombreConexion_, false);
 }
 
+namespace {
+
+// The engine's own connection behind Qt's, when it is open.
+sqlite3* motorDe(const QSqlDatabase& conexion)
+{
+    if (!conexion.isOpen()) return nullptr;
+    const QVariant manija = conexion.driver()->handle();
+    if (!manija.isValid() || qstrcmp(manija.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(manija.constData());
+}
+
+} // namespace
+
 bool BaseDatos::transaccionAbierta() const
 {
     if (!abierta()) return false;
-    const QVariant manija = conexion().driver()->handle();
-    if (!manija.isValid() || qstrcmp(manija.typeName(), "sqlite3*") != 0) return false;
-    sqlite3* db = *static_cast<sqlite3* const*>(manija.constData());
+    sqlite3* db = motorDe(conexion());
     return db != nullptr && sqlite3_get_autocommit(db) == 0;
+}
+
+ErrorMotor BaseDatos::traducir(const QSqlError& error) const
+{
+    // The engine keeps the system's error number of its last failed read or write.
+    sqlite3* db = abierta() ? motorDe(conexion()) : nullptr;
+    return traducirError(error, ruta_, db ? sqlite3_system_errno(db) : 0);
 }
 
 void BaseDatos::setEsperaOcupada(int milisegundos)
@@ -108,7 +128,7 @@ void BaseDatos::comprobarTransaccion() const
 
 void BaseDatos::fallar(const QSqlError& error)
 {
-    const ErrorMotor traducido = traducirError(error, ruta_);
+    const ErrorMotor traducido = traducir(error);
     if (transacciones_ > 0 && !perdida_ && !transaccionAbierta()) perdida_ = traducido;
     // A statement of its own was the whole write: the file is put back before anything goes on.
     // Within a Transaccion, the outermost one does it as it ends.
@@ -124,6 +144,10 @@ void BaseDatos::completarDeshecho() noexcept
     // the file while none is open is one the engine could not play back.
     if (completando_ || !abierta() || transaccionAbierta()) return;
     if (QFileInfo(ruta_ + QStringLiteral("-journal")).size() <= 0) return;
+    // A file the system does not let change now (made immutable, say) cannot be put back yet, and
+    // opened again it would be opened for reading only, for good: the connection stays as it is,
+    // and the engine plays the journal back at its first statement once the file can change.
+    if (!causaSinEscritura(ruta_).isEmpty()) return;
     completando_ = true;
     const QString ruta = ruta_;
     const int transacciones = transacciones_;

@@ -65,6 +65,9 @@ public:
 
     // Whether the engine holds a transaction open on this connection.
     bool transaccionAbierta() const;
+    // A failure of a query on this connection in the program's numbers and words, with the
+    // system's own cause behind a failed read or write (a full disk, a file that may not change).
+    ErrorMotor traducir(const QSqlError& error) const;
     // How long a statement waits for a lock another program holds before it gives up.
     void setEsperaOcupada(int milisegundos);
     int esperaOcupada() const { return esperaOcupada_; }

@@ -9,7 +9,9 @@
 
 #include "platform/archivos_privados.h"
 #include "platform/disco.h"
+#include "platform/error_sistema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,6 +71,15 @@ void crearBaseInstalada(const QString& ruta, Dialogs& dialogs)
     if (QFileInfo::exists(ruta))
         throw ErrorMotor(errores::ErrorGeneral,
                          QStringLiteral("El archivo '%1' ya existe.").arg(ruta));
+    // The file is built beside its place under a name the user never sees: a folder that cannot
+    // take it is said with the names the user knows.
+    const QString carpeta = QFileInfo(ruta).absolutePath();
+    if (const QString causa = causaSinEscritura(carpeta); !causa.isEmpty())
+        throw ErrorMotor(errores::SoloLectura,
+                         QStringLiteral("No se puede escribir en la carpeta '%1' de la base de "
+                                        "datos '%2': %3. No se creó nada.")
+                             .arg(QDir::toNativeSeparators(carpeta), QFileInfo(ruta).fileName(),
+                                  causa));
     // Built under another name and put in place only once complete: a run cut short leaves no
     // BDR.mdb without tables, only this file, which the next run throws away.
     const QString provisoria = rutaBaseEnConstruccion(ruta);

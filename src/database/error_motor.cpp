@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 
+#include <cerrno>
 #include <sqlite3.h>
 
 ErrorMotor::ErrorMotor(int numero, QString descripcion)
@@ -95,9 +96,18 @@ QString detalleRestriccion(const QString& texto, int codigo)
     return textoErrorMotor(codigo);
 }
 
+// A database file the system does not let change, and why, in the system's words.
+ErrorMotor archivoQueNoCambia(const QString& ruta, const QString& causa)
+{
+    return {errores::SoloLectura,
+            QStringLiteral("El sistema no permite modificar la base de datos '%1' de la carpeta "
+                           "'%2' (%3). No se guardó nada.")
+                .arg(nombreArchivo(ruta), carpetaDe(ruta), causa)};
+}
+
 } // namespace
 
-ErrorMotor traducirError(const QSqlError& error, const QString& ruta)
+ErrorMotor traducirError(const QSqlError& error, const QString& ruta, int errnoSistema)
 {
     const QString texto = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     const int codigo = error.nativeErrorCode().toInt();
@@ -119,6 +129,31 @@ ErrorMotor traducirError(const QSqlError& error, const QString& ruta)
                                    "'%2': %3. No se guardó nada.")
                         .arg(carpetaDe(ruta), nombreArchivo(ruta), causa)};
 
+    // A read or write the system refused for a reason of its own: the disk full at any step
+    // (the flush too), or a file the system does not let change (made immutable, its permissions
+    // taken away while the program runs).
+    bool discoLleno = primario == kFull;
+    if (primario == kIoErr) {
+        switch (errnoSistema) {
+        case ENOSPC:
+        case EDQUOT:
+            discoLleno = true;
+            break;
+        case EPERM:
+        case EACCES:
+        case EROFS:
+            return archivoQueNoCambia(ruta, textoErrorSistema(errnoSistema));
+        default:
+            break;
+        }
+    }
+    if (discoLleno)
+        return {errores::DiscoLleno,
+                QStringLiteral("No queda espacio en el disco (disco lleno) de la carpeta '%1'. "
+                               "No se guardó nada: libere espacio en ese disco y vuelva a "
+                               "intentarlo.")
+                    .arg(carpetaDe(ruta))};
+
     switch (primario) {
     case kBusy:
     case kLocked:
@@ -127,13 +162,12 @@ ErrorMotor traducirError(const QSqlError& error, const QString& ruta)
                                "una copia de seguridad que la está leyendo). No se guardó nada: "
                                "espere a que termine y vuelva a intentarlo.")
                     .arg(nombreArchivo(ruta))};
-    case kFull:
-        return {errores::DiscoLleno,
-                QStringLiteral("No queda espacio en el disco (disco lleno) de la carpeta '%1'. "
-                               "No se guardó nada: libere espacio en ese disco y vuelva a "
-                               "intentarlo.")
-                    .arg(carpetaDe(ruta))};
     case kReadOnly:
+        // Once refused a write, the engine keeps the file for reading only: the cause is the
+        // file's own when the system will not let it be written.
+        if (const QString causa = QFileInfo::exists(ruta) ? causaSinEscritura(ruta) : QString();
+            !causa.isEmpty())
+            return archivoQueNoCambia(ruta, causa);
         return {errores::SoloLectura,
                 QStringLiteral("No se puede escribir en la base de datos '%1' de la carpeta '%2' "
                                "(el archivo o la carpeta son de sólo lectura). No se guardó nada.")

@@ -41,7 +41,8 @@ public:
 
     // "3022 - description", as start-up and shutdown show an unexpected error.
     QString textoGuion() const;
-    // "3022: description", as the schema builders show their failures.
+    // "3022: description", as the schema builders show their own failures (a table or a field
+    // that is not as they expect).
     QString textoDosPuntos() const;
     // "3022 description", as the record forms show an unexpected error while saving.
     QString textoBlanco() const;
@@ -57,5 +58,7 @@ private:
 };
 
 // Translates a failure reported by the SQLite driver into those numbers. `ruta`, the
-// database file, is named by the messages of the conditions that concern the file or its folder.
-ErrorMotor traducirError(const QSqlError& error, const QString& ruta = {});
+// database file, is named by the messages of the conditions that concern the file or its folder;
+// `errnoSistema`, the system's error number behind a failed read or write (0: unknown), tells a
+// full disk or a file that may not be changed from a disk that failed.
+ErrorMotor traducirError(const QSqlError& error, const QString& ruta = {}, int errnoSistema = 0);

@@ -71,7 +71,9 @@ ResultadoActualizacion ModificaBase::actualizar()
         return cambio ? ResultadoActualizacion::Actualizada : ResultadoActualizacion::SinCambios;
     } catch (const ErrorMotor& error) {
         // The transaction has undone every step; the program must not run on a half-built schema.
-        dialogs_.aviso(error.textoDosPuntos());
+        // A full or failing disk, or another program, is numbered as at every other step of the
+        // start; the builders' own failures as the builders say them.
+        dialogs_.aviso(error.esDelEntorno() ? error.textoGuion() : error.textoDosPuntos());
         return ResultadoActualizacion::Fallida;
     }
 }

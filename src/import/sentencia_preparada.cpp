@@ -13,7 +13,7 @@ SentenciaPreparada::SentenciaPreparada(BaseDatos& base, const QString& sql)
 
 void SentenciaPreparada::fallar() const
 {
-    throw traducirError(consulta_.lastError(), base_.ruta());
+    throw base_.traducir(consulta_.lastError());
 }
 
 void SentenciaPreparada::ejecutar(std::initializer_list<QVariant> valores)

@@ -1,5 +1,8 @@
 // `tarquel --crear-base`, run as a user would.
 
+#include "support/sin_escritura.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -58,6 +61,25 @@ TEST(CrearBase, LoQueDejoUnaCreacionInterrumpidaNoLaImpide)
     EXPECT_GT(QFileInfo(ruta).size(), 4096);
     EXPECT_FALSE(QFileInfo::exists(carpeta.filePath(QStringLiteral("BDR.mdb.creando"))));
     EXPECT_FALSE(QFileInfo::exists(carpeta.filePath(QStringLiteral("BDR.mdb.creando-journal"))));
+}
+
+// A folder it cannot write is said with the names the user knows: BDR.mdb and the folder, and the
+// system's reason; nothing is left in it.
+TEST(CrearBase, UnaCarpetaSinEscrituraSeDiceConSusNombres)
+{
+    QTemporaryDir carpeta;
+    QString salida;
+    {
+        SinEscritura proteccion(carpeta.path());
+        ASSERT_TRUE(proteccion.funciona());
+        EXPECT_EQ(crearBase(carpeta.path(), &salida), 1);
+    }
+    EXPECT_EQ(salida.trimmed(),
+              QStringLiteral("No se pudo crear la base de datos: 3027 - No se puede escribir en la "
+                             "carpeta '%1' de la base de datos 'BDR.mdb': permiso denegado. No se "
+                             "creó nada.")
+                  .arg(carpeta.path()));
+    EXPECT_TRUE(QDir(carpeta.path()).isEmpty());
 }
 
 } // namespace

@@ -2,13 +2,18 @@
 // so the messages take their words from the program's own table and keep only the schema's names.
 
 #include "database/error_motor.h"
+
+#include "database/base_datos.h"
+#include "support/fallas_sistema.h"
 #include "support/sin_escritura.h"
 
 #include <QDir>
 #include <QSqlError>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +109,86 @@ TEST(ErrorMotor, UnaCarpetaSinEscrituraSeNombraConSuCausa)
             ASSERT_TRUE(QDir().mkdir(carpeta));
         }
     }
+}
+
+// A read or write the system refused: the disk full only as it flushes, or a file that may not
+// change, is said as such; only a disk that failed of itself is the disk's fault.
+TEST(ErrorMotor, LaCausaDelSistemaDetrasDeUnaLecturaOEscritura)
+{
+    const QString lleno = QStringLiteral(
+        "No queda espacio en el disco (disco lleno) de la carpeta '/datos'. No se guardó nada: "
+        "libere espacio en ese disco y vuelva a intentarlo.");
+    const QString noCambia = QStringLiteral(
+        "El sistema no permite modificar la base de datos 'BDR.mdb' de la carpeta '/datos' "
+        "(permiso denegado). No se guardó nada.");
+    const struct {
+        const char* codigo;  // SQLITE_IOERR_FSYNC (1034) or _WRITE (778)
+        int errnoSistema;
+        int numero;
+        QString descripcion;
+    } casos[] = {
+        {"1034", ENOSPC, errores::DiscoLleno, lleno},
+        {"778", ENOSPC, errores::DiscoLleno, lleno},
+        {"778", EDQUOT, errores::DiscoLleno, lleno},
+        {"778", EPERM, errores::SoloLectura, noCambia},
+        {"778", EACCES, errores::SoloLectura, noCambia},
+        {"1034", EIO, errores::ErrorDisco,
+         QStringLiteral("El disco de la carpeta '/datos' no pudo leer o escribir la base de datos "
+                        "'BDR.mdb' (el disco no confirmó lo escrito). No se guardó nada.")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.codigo) + " " + std::to_string(caso.errnoSistema));
+        const QSqlError error(QStringLiteral("Unable to fetch row"), QStringLiteral("disk I/O error"),
+                              QSqlError::StatementError, QString::fromLatin1(caso.codigo));
+        const ErrorMotor traducido =
+            traducirError(error, QStringLiteral("/datos/BDR.mdb"), caso.errnoSistema);
+        EXPECT_EQ(traducido.numero(), caso.numero);
+        EXPECT_EQ(traducido.descripcion().toStdString(), caso.descripcion.toStdString());
+    }
+}
+
+// The same, from the engine at work: the file flushed to a disk that finds itself full, and the
+// file made unchangeable while the program has it open (by its immutable flag where the test may
+// set it, else by its permissions before it is opened again). Every write says its own cause.
+TEST(ErrorMotor, LaBaseDiceLaCausaDelSistema)
+{
+    QTemporaryDir datos;
+    const QString ruta = datos.filePath(QStringLiteral("BDR.mdb"));
+    BaseDatos base;
+    base.crear(ruta);
+    base.ejecutar(QStringLiteral("CREATE TABLE t (a)"));
+    const auto fallaCon = [&](const char* sql) -> std::optional<ErrorMotor> {
+        try {
+            base.ejecutar(QString::fromLatin1(sql));
+        } catch (const ErrorMotor& e) {
+            return e;
+        }
+        return std::nullopt;
+    };
+    {
+        FallasSistema fallas;
+        fallas.sinAsegurar(ruta, ENOSPC);
+        const auto error = fallaCon("INSERT INTO t VALUES (1)");
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->numero(), errores::DiscoLleno) << error->descripcion().toStdString();
+    }
+    {
+        SinEscritura proteccion(ruta);
+        ASSERT_TRUE(proteccion.funciona());
+        if (::geteuid() != 0) base.abrir(ruta);  // permissions stop only what opens the file
+        for (const char* sql : {"INSERT INTO t VALUES (2)", "VACUUM"}) {
+            SCOPED_TRACE(sql);
+            const auto error = fallaCon(sql);
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->numero(), errores::SoloLectura);
+            EXPECT_EQ(error->descripcion().toStdString(),
+                      QStringLiteral("El sistema no permite modificar la base de datos 'BDR.mdb' "
+                                     "de la carpeta '%1' (permiso denegado). No se guardó nada.")
+                          .arg(datos.path()).toStdString());
+        }
+    }
+    base.abrir(ruta);
+    EXPECT_EQ(base.valor(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 0);
 }
 
 } // namespace

@@ -102,7 +102,8 @@ const Falla kFallas[] = {
          disco->lleno();
          return disco;
      },
-     {"disco lleno", "%carpeta", "No se guardó nada"}},
+     // Numbered as every other unexpected error of the start.
+     {"3026 - No queda espacio en el disco (disco lleno)", "%carpeta", "No se guardó nada"}},
 };
 
 TEST(FallasArranque, CadaFallaSeExplicaYLaBaseQuedaComoEstaba)

@@ -403,6 +403,31 @@ TEST_F(MantenimientoTest, UnaCarpetaSinEscrituraSeNombraConSuCausa)
     EXPECT_EQ(entorno.sucursal(), QStringLiteral("0001"));
 }
 
+// BDR.mdb itself made unchangeable while the program runs (its immutable flag set): the compaction
+// says the file may not be changed, not that the disk failed, and keeps it as it was.
+TEST_F(MantenimientoTest, UnArchivoQueNoPuedeCambiarSeDiceAsi)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "sólo el superusuario marca un archivo como inmutable; los permisos no "
+                        "detienen al programa que ya lo tiene abierto";
+    elegirEntornoDelUsuario();
+    dejarEspacioLibre();
+    const qint64 antes = QFileInfo(carpeta.base()).size();
+    {
+        SinEscritura proteccion(carpeta.base());
+        ASSERT_TRUE(proteccion.funciona());
+        dialogs.guion.respuestas = {Respuesta::Aceptar};
+        ventana.accion(QStringLiteral("mnuCompactDB"))->trigger();
+    }
+    ASSERT_EQ(dialogs.guion.mensajes.size(), 2U);
+    EXPECT_EQ(dialogs.guion.mensajes[1].texto,
+              QStringLiteral("No se pudo compactar la base de datos; se conserva el archivo 'BDR.mdb' "
+                             "como estaba.\n\n3027 - El sistema no permite modificar la base de datos "
+                             "'BDR.mdb' de la carpeta '%1' (permiso denegado). No se guardó nada.")
+                  .arg(QDir::toNativeSeparators(carpeta.dir.path())));
+    sigueElOriginal(antes);
+}
+
 class PurgaTest : public MantenimientoTest {
 protected:
     void SetUp() override

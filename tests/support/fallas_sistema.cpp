@@ -14,6 +14,7 @@
 namespace {
 
 std::vector<std::string> sinAsegurarRutas;
+int errorAlAsegurar = EIO;
 std::vector<std::string> sinCerrarRutas;
 bool sinExchange = false;
 int cuentaFallas = 0;
@@ -44,7 +45,7 @@ bool falla(const std::vector<std::string>& rutas, int fd)
 bool fallaAlAsegurar(int fd)
 {
     if (!falla(sinAsegurarRutas, fd)) return false;
-    errno = EIO;
+    errno = errorAlAsegurar;
     return true;
 }
 
@@ -102,11 +103,16 @@ FallasSistema::FallasSistema()
 FallasSistema::~FallasSistema()
 {
     sinAsegurarRutas.clear();
+    errorAlAsegurar = EIO;
     sinCerrarRutas.clear();
     sinExchange = false;
 }
 
-void FallasSistema::sinAsegurar(const QString& ruta) { sinAsegurarRutas.push_back(rutaReal(ruta)); }
+void FallasSistema::sinAsegurar(const QString& ruta, int error)
+{
+    sinAsegurarRutas.push_back(rutaReal(ruta));
+    errorAlAsegurar = error;
+}
 
 void FallasSistema::sinCerrar(const QString& ruta) { sinCerrarRutas.push_back(rutaReal(ruta)); }
 

@@ -4,13 +4,16 @@
 // the system's (they pass everything through unless told otherwise). While a FallasSistema object
 // lives:
 //   sinAsegurar(ruta)  flushing that file or folder to the disk fails as an I/O error does (the
-//                      file need not exist yet: a database's journal, say);
+//                      file need not exist yet: a database's journal, say), or with the error
+//                      given (ENOSPC: a disk that finds itself full only as it flushes);
 //   sinCerrar(ruta)    closing that file fails as an I/O error does, as a disk that reports a
 //                      delayed write only then (the descriptor is released all the same);
 //   sinIntercambio()   no file system can exchange two names in one step, as on many removable
 //                      drives.
 
 #include <QString>
+
+#include <cerrno>
 
 class FallasSistema {
 public:
@@ -19,7 +22,7 @@ public:
     FallasSistema(const FallasSistema&) = delete;
     FallasSistema& operator=(const FallasSistema&) = delete;
 
-    void sinAsegurar(const QString& ruta);
+    void sinAsegurar(const QString& ruta, int error = EIO);
     void sinCerrar(const QString& ruta);
     void sinIntercambio();
     // The calls made to fail so far.
