@@ -26,8 +26,8 @@ bool algunaPagina(const QPageRanges& paginas, int hojas)
     return false;
 }
 
-} // namespace
-
+// The area of the paper the printer reaches, in millimetres from the paper's corner: the paper
+// without the printer's margins, or the user's where they are wider.
 QRectF areaImprimible(const QPageLayout& hoja)
 {
     QPageLayout enMilimetros = hoja;
@@ -40,6 +40,8 @@ QRectF areaImprimible(const QPageLayout& hoja)
                   -std::max(propios.right(), impresora.right()),
                   -std::max(propios.bottom(), impresora.bottom()));
 }
+
+} // namespace
 
 EnvioImpresora imprimirEnPapel(const Reporte& reporte, int copias, QPrinter& impresora,
                                const std::function<MedidaCopias()>& medir)

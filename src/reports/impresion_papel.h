@@ -12,9 +12,7 @@
 #include <QString>
 #include <functional>
 
-class QPageLayout;
 class QPrinter;
-class QRectF;
 class Reporte;
 
 struct EnvioImpresora {
@@ -26,7 +24,3 @@ struct EnvioImpresora {
 // default a pass over the copies finds them.
 EnvioImpresora imprimirEnPapel(const Reporte& reporte, int copias, QPrinter& impresora,
                                const std::function<MedidaCopias()>& medir = {});
-
-// The area of the paper the printer reaches, in millimetres from the paper's corner: the paper
-// without the printer's margins, or the user's where they are wider.
-QRectF areaImprimible(const QPageLayout& hoja);
