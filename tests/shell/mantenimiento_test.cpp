@@ -379,53 +379,49 @@ TEST_F(MantenimientoTest, OtroProgramaQueNoLaSueltaDiceCompactadaYQueElProgramaS
     EXPECT_EQ(despuesDeCerrar.valor(QStringLiteral("SELECT COUNT(*) FROM Agentes")).toInt(), 2);
 }
 
-// The data folder can no longer be written while the program runs (its permissions taken away,
-// or made immutable): the compaction names the folder and the cause, keeps the file as it was and
-// the run goes on.
-TEST_F(MantenimientoTest, UnaCarpetaSinEscrituraSeNombraConSuCausa)
+// The data folder, or BDR.mdb itself, can no longer be written while the program runs (its
+// permissions taken away, or made immutable): the compaction names what cannot change and why, not
+// a failing disk, keeps the file as it was and the run goes on.
+TEST_F(MantenimientoTest, LoQueNoSePuedeEscribirSeNombraConSuCausa)
 {
     elegirEntornoDelUsuario();
     dejarEspacioLibre();
-    const qint64 antes = QFileInfo(carpeta.base()).size();
-    {
-        SinEscritura proteccion(carpeta.dir.path());
-        ASSERT_TRUE(proteccion.funciona()) << "no se pudo quitar el permiso de escritura aquí";
-        dialogs.guion.respuestas = {Respuesta::Aceptar};
-        ventana.accion(QStringLiteral("mnuCompactDB"))->trigger();
+    const QString enCarpeta = QDir::toNativeSeparators(carpeta.dir.path());
+    const struct {
+        const char* caso;
+        QString protegido;
+        QString causa;
+    } casos[] = {
+        {"la carpeta", carpeta.dir.path(),
+         QStringLiteral("No se puede escribir en la carpeta '%1' de la base de datos 'BDR.mdb': "
+                        "permiso denegado. No se guardó nada.")
+             .arg(enCarpeta)},
+        // Permissions do not stop the program that has the file open already: only the
+        // superuser's immutable flag does.
+        {"el archivo", ::geteuid() == 0 ? carpeta.base() : QString(),
+         QStringLiteral("El sistema no permite modificar la base de datos 'BDR.mdb' de la carpeta "
+                        "'%1' (permiso denegado). No se guardó nada.")
+             .arg(enCarpeta)},
+    };
+    for (const auto& c : casos) {
+        if (c.protegido.isEmpty()) continue;
+        SCOPED_TRACE(c.caso);
+        const qint64 antes = QFileInfo(carpeta.base()).size();
+        dialogs.guion.mensajes.clear();
+        {
+            SinEscritura proteccion(c.protegido);
+            ASSERT_TRUE(proteccion.funciona()) << "no se pudo quitar el permiso de escritura aquí";
+            dialogs.guion.respuestas = {Respuesta::Aceptar};
+            ventana.accion(QStringLiteral("mnuCompactDB"))->trigger();
+        }
+        ASSERT_EQ(dialogs.guion.mensajes.size(), 2U);
+        EXPECT_EQ(dialogs.guion.mensajes[1].texto,
+                  QStringLiteral("No se pudo compactar la base de datos; se conserva el archivo "
+                                 "'BDR.mdb' como estaba.\n\n3027 - ")
+                      + c.causa);
+        sigueElOriginal(antes);
+        EXPECT_EQ(entorno.sucursal(), QStringLiteral("0001"));
     }
-    ASSERT_EQ(dialogs.guion.mensajes.size(), 2U);
-    EXPECT_EQ(dialogs.guion.mensajes[1].texto,
-              QStringLiteral("No se pudo compactar la base de datos; se conserva el archivo 'BDR.mdb' "
-                             "como estaba.\n\n3027 - No se puede escribir en la carpeta '%1' de la "
-                             "base de datos 'BDR.mdb': permiso denegado. No se guardó nada.")
-                  .arg(QDir::toNativeSeparators(carpeta.dir.path())));
-    sigueElOriginal(antes);
-    EXPECT_EQ(entorno.sucursal(), QStringLiteral("0001"));
-}
-
-// BDR.mdb itself made unchangeable while the program runs (its immutable flag set): the compaction
-// says the file may not be changed, not that the disk failed, and keeps it as it was.
-TEST_F(MantenimientoTest, UnArchivoQueNoPuedeCambiarSeDiceAsi)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "sólo el superusuario marca un archivo como inmutable; los permisos no "
-                        "detienen al programa que ya lo tiene abierto";
-    elegirEntornoDelUsuario();
-    dejarEspacioLibre();
-    const qint64 antes = QFileInfo(carpeta.base()).size();
-    {
-        SinEscritura proteccion(carpeta.base());
-        ASSERT_TRUE(proteccion.funciona());
-        dialogs.guion.respuestas = {Respuesta::Aceptar};
-        ventana.accion(QStringLiteral("mnuCompactDB"))->trigger();
-    }
-    ASSERT_EQ(dialogs.guion.mensajes.size(), 2U);
-    EXPECT_EQ(dialogs.guion.mensajes[1].texto,
-              QStringLiteral("No se pudo compactar la base de datos; se conserva el archivo 'BDR.mdb' "
-                             "como estaba.\n\n3027 - El sistema no permite modificar la base de datos "
-                             "'BDR.mdb' de la carpeta '%1' (permiso denegado). No se guardó nada.")
-                  .arg(QDir::toNativeSeparators(carpeta.dir.path())));
-    sigueElOriginal(antes);
 }
 
 class PurgaTest : public MantenimientoTest {
