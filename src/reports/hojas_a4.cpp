@@ -3,11 +3,9 @@
 #include "reports/lienzo.h"
 #include "reports/paginas_reporte.h"
 
-#include <QImage>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <climits>
 
 QPageLayout hojaA4()
 {
@@ -27,15 +25,4 @@ bool pintarCopias(const Reporte& reporte, int copias, QPagedPaintDevice& disposi
     Lienzo lienzo(pintor, dispositivo, 14.0, paginas);
     pasarCopias(reporte, copias, lienzo);
     return pintor.end();
-}
-
-MedidaCopias medirCopias(const Reporte& reporte, int copias)
-{
-    // Laid out at the resolution of the printer and the PDF files, so it breaks where they do.
-    QImage medida = medidaDeHojas();
-    MedidaCopias m;
-    Lienzo lienzo(nullptr, medida, 0, INT_MAX, nullptr);
-    lienzo.medirTinta(&m.tinta);
-    m.hojas = pasarCopias(reporte, copias, lienzo).hojas;
-    return m;
 }

@@ -7,7 +7,6 @@
 
 #include <QPageLayout>
 #include <QPageRanges>
-#include <QRectF>
 
 class QPagedPaintDevice;
 class Reporte;
@@ -21,11 +20,3 @@ QPageLayout hojaA4();
 // that refuses). A failure of the database while the rows are read is thrown (ErrorMotor).
 bool pintarCopias(const Reporte& reporte, int copias, QPagedPaintDevice& dispositivo,
                   const ColocacionHoja& colocacion = {}, const QPageRanges& paginas = {});
-
-// What a pass over every copy finds without painting: how many sheets they take, and where on a
-// sheet they put ink (millimetres from its corner; empty when nowhere).
-struct MedidaCopias {
-    int hojas = 0;
-    QRectF tinta;
-};
-MedidaCopias medirCopias(const Reporte& reporte, int copias);

@@ -2,6 +2,8 @@
 
 #include "database/error_motor.h"
 #include "platform/cola_impresion.h"
+#include "reports/hojas_a4.h"
+#include "reports/paginas_reporte.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -43,8 +45,7 @@ QRectF areaImprimible(const QPageLayout& hoja)
 
 } // namespace
 
-EnvioImpresora imprimirEnPapel(const Reporte& reporte, int copias, QPrinter& impresora,
-                               const std::function<MedidaCopias()>& medir)
+EnvioImpresora imprimirEnPapel(PaginasReporte& hojas, QPrinter& impresora)
 {
     const bool aCola = impresora.outputFormat() == QPrinter::NativeFormat;
     const QString nombre = impresora.printerName();
@@ -58,7 +59,7 @@ EnvioImpresora imprimirEnPapel(const Reporte& reporte, int copias, QPrinter& imp
     }
 
     try {
-        const MedidaCopias medida = medir ? medir() : medirCopias(reporte, copias);
+        const MedidaCopias medida = hojas.medirTodas();
         QPageRanges paginas;
         if (impresora.printRange() == QPrinter::PageRange) paginas = impresora.pageRanges();
         if (!paginas.isEmpty() && !algunaPagina(paginas, medida.hojas))
@@ -75,7 +76,7 @@ EnvioImpresora imprimirEnPapel(const Reporte& reporte, int copias, QPrinter& imp
                         medida.tinta);
         // From the paper's corner: the placement has already kept the ink off the margins.
         impresora.setFullPage(true);
-        if (!pintarCopias(reporte, copias, impresora, colocacion, paginas)) {
+        if (!pintarCopias(hojas.reporte(), hojas.copias(), impresora, colocacion, paginas)) {
             if (!aCola)
                 return {{errores_impresion::ArchivoPdf,
                          QStringLiteral("No se pudo escribir el archivo '%1'.")

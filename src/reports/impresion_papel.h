@@ -7,20 +7,17 @@
 // to its file.
 
 #include "platform/impresion.h"
-#include "reports/hojas_a4.h"
 
 #include <QString>
-#include <functional>
 
+class PaginasReporte;
 class QPrinter;
-class Reporte;
 
 struct EnvioImpresora {
     ResultadoImpresion resultado;  // a failure: nothing was printed
     QString aviso;                 // the job was taken, but the user must know something of it
 };
 
-// `medir` gives the sheets of the copies and their ink, when the caller already knows them; by
-// default a pass over the copies finds them.
-EnvioImpresora imprimirEnPapel(const Reporte& reporte, int copias, QPrinter& impresora,
-                               const std::function<MedidaCopias()>& medir = {});
+// The copies of the report `hojas` lays out, measured by its passes (those already made are not
+// made again).
+EnvioImpresora imprimirEnPapel(PaginasReporte& hojas, QPrinter& impresora);

@@ -17,13 +17,6 @@ void fijarResolucion(QImage& imagen)
 
 } // namespace
 
-QImage medidaDeHojas()
-{
-    QImage medida(1, 1, QImage::Format_RGB32);
-    fijarResolucion(medida);
-    return medida;
-}
-
 Pasada pasarCopias(const Reporte& reporte, int copias, Lienzo& lienzo)
 {
     const int total = std::max(1, copias);
@@ -42,8 +35,9 @@ Pasada pasarCopias(const Reporte& reporte, int copias, Lienzo& lienzo)
 }
 
 PaginasReporte::PaginasReporte(const Reporte& reporte, int copias)
-    : reporte_(reporte), copias_(copias), medida_(medidaDeHojas())
+    : reporte_(reporte), copias_(copias), medida_(1, 1, QImage::Format_RGB32)
 {
+    fijarResolucion(medida_);
 }
 
 void PaginasReporte::contar(const Pasada& pasada)
@@ -55,7 +49,8 @@ void PaginasReporte::contar(const Pasada& pasada)
 void PaginasReporte::avanzar(int cuantas)
 {
     if (completas_) return;
-    const int hasta = cuantas >= INT_MAX - conocidas_ ? INT_MAX : conocidas_ + std::max(1, cuantas) - 1;
+    const int hasta =
+        cuantas >= INT_MAX - conocidas_ ? INT_MAX : conocidas_ + std::max(1, cuantas) - 1;
     Lienzo lienzo(nullptr, medida_, conocidas_, hasta, &marcas_);
     // Each sheet is laid out whole by the first pass that reaches it: together the passes see
     // all the ink.

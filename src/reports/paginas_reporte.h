@@ -4,7 +4,6 @@
 // a long table. The preview keeps those marks, a few numbers a sheet, and never a sheet's drawing:
 // it lays the sheets out a few at a time, and paints one when it comes on the screen.
 
-#include "reports/hojas_a4.h"
 #include "reports/lienzo.h"
 
 #include <QImage>
@@ -19,8 +18,12 @@ struct Pasada {
 // One pass of every copy of the report, one after the other, on the sheets of `lienzo`.
 Pasada pasarCopias(const Reporte& reporte, int copias, Lienzo& lienzo);
 
-// A picture of no pixels to speak of, at the resolution sheets are laid out at.
-QImage medidaDeHojas();
+// What the passes over every copy find without painting: how many sheets they take, and where on
+// a sheet they put ink (millimetres from its corner; empty when nowhere).
+struct MedidaCopias {
+    int hojas = 0;
+    QRectF tinta;
+};
 
 class PaginasReporte {
 public:
@@ -30,6 +33,7 @@ public:
 
     PaginasReporte(const Reporte& reporte, int copias);
 
+    const Reporte& reporte() const { return reporte_; }
     int copias() const { return copias_; }
     // The sheets laid out so far, and whether they are all the report has.
     int conocidas() const { return conocidas_; }
@@ -37,7 +41,8 @@ public:
 
     // Lays out up to `cuantas` sheets after the known ones, painting none.
     void avanzar(int cuantas);
-    // Every sheet, and where they put ink: laid out now where the passes so far have not.
+    // Every sheet, and where they put ink: laid out now where the passes so far have not, so that
+    // a print after the preview's own layout measures nothing again.
     MedidaCopias medirTodas();
     // Paints sheet `hoja` (from 0) over the whole image, which has an A4 sheet's proportions;
     // false when the report has no such sheet.

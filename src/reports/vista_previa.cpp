@@ -272,8 +272,7 @@ void VistaPrevia::mostrarHojaActual()
 EnvioImpresora VistaPrevia::imprimirEn(QPrinter& impresora)
 {
     // The sheets the window has laid out already are not laid out again to be measured.
-    const EnvioImpresora envio = imprimirEnPapel(reporte_, paginas_.copias(), impresora,
-                                                 [this] { return paginas_.medirTodas(); });
+    const EnvioImpresora envio = imprimirEnPapel(paginas_, impresora);
     // The print may have laid out the rest of the sheets: the window shows them all.
     hojas_->setHojas(paginas_.conocidas());
     mostrarHojaActual();

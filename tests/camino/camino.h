@@ -110,7 +110,7 @@ inline void comprobarTintaMedida(const VistaPrevia& vista, const QString& archiv
     QRect pintada;
     const qsizetype hojas = pdf::paginas(comoHoja).size();
     for (int h = 1; h <= hojas; ++h) pintada |= pdf::tinta(QImage(pdf::imagenPagina(comoHoja, h, 144)));
-    const QRectF mm = medirCopias(vista.reporte(), vista.copias()).tinta;
+    const QRectF mm = PaginasReporte(vista.reporte(), vista.copias()).medirTodas().tinta;
     const double porMm = 144 / 25.4;
     const QRect medida = QRectF(mm.topLeft() * porMm, mm.size() * porMm).toAlignedRect();
     EXPECT_TRUE(medida.adjusted(-1, -1, 1, 1).contains(pintada))

@@ -132,7 +132,7 @@ TEST_F(PaginasReporteTest, LaVistaPreviaAbreConLaPrimeraHojaEImprimeTodas)
 // pass over everything finds: the sheets and their ink, which a print then needs not measure again.
 TEST_F(PaginasReporteTest, LasPasadasDeLaVistaMidenLaTintaDeUnaSola)
 {
-    const MedidaCopias deUna = medirCopias(reporte, 2);
+    const MedidaCopias deUna = PaginasReporte(reporte, 2).medirTodas();
     ASSERT_FALSE(deUna.tinta.isEmpty());
     PaginasReporte vista(reporte, 2);
     vista.avanzar(1);
