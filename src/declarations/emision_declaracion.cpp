@@ -9,6 +9,7 @@
 #include "declarations/avisos_archivo.h"
 #include "declarations/cierre_cabecera.h"
 #include "declarations/colocacion_archivo.h"
+#include "declarations/reemplazo_archivo.h"
 #include "declarations/registros_declaracion.h"
 #include "declarations/vencimiento_mes.h"
 #include "forms/avisos_error.h"
@@ -134,6 +135,12 @@ std::optional<DeclaracionEmitida> emitirDeclaracion(Contexto& contexto, qint64 i
         const QString nombre = nombreArchivoDeclaracion(*cabecera);
         ArchivoProvisorio archivo(emitida.carpeta, nombre);
         auto escrito = escribirArchivo(archivo, base, *cabecera, marcaObs, pasos.progreso);
+        // The file in the folder may be the one handed in: kept, with the declaration as it was,
+        // unless the user says otherwise.
+        if (escrito && !reemplazoConsentido(dialogs, archivo)) {
+            mostrarProgreso(pasos, 0);
+            return std::nullopt;
+        }
         // The declaration is closed exactly when its file is in place.
         if (!escrito
             || !colocarConCambios(base, archivo, [&] { cerrarCabecera(base, idCabecera, marcaObs); })) {

@@ -3,8 +3,8 @@
 // Nothing changes until the file is complete and in its place: then, in one step, the declaration
 // becomes closed. If anything fails on the way, the folder keeps what it held (no new file under
 // the name, an earlier file of that name as it was), the declaration stays as it was, and the user
-// is told why. A declaration already closed is emitted again
-// without the question, replacing its file.
+// is told why. A declaration already closed is emitted again without the closing question; a file
+// of its name with other bytes in the chosen folder is replaced only when the user agrees.
 
 #include "database/filas.h"
 #include "declarations/archivo_declaracion.h"

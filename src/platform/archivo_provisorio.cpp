@@ -132,6 +132,23 @@ bool ArchivoProvisorio::terminar()
     return true;
 }
 
+bool ArchivoProvisorio::reemplazariaOtro() const
+{
+    // Only a file can have been handed in; anything else under the name is no file to keep.
+    const QFileInfo existente(rutaFinal_);
+    if (!existente.isFile()) return false;
+    if (!escrito_ || existente.size() != QFileInfo(rutaTemporal_).size()) return true;
+    QFile anterior(rutaFinal_);
+    QFile nuevo(rutaTemporal_);
+    if (!anterior.open(QIODevice::ReadOnly) || !nuevo.open(QIODevice::ReadOnly)) return true;
+    // In parts: a month's file may be large.
+    while (!nuevo.atEnd()) {
+        const QByteArray parte = nuevo.read(kTamanioVolcado);
+        if (parte.isEmpty() || anterior.read(parte.size()) != parte) return true;
+    }
+    return !anterior.atEnd();
+}
+
 bool ArchivoProvisorio::colocar()
 {
     if (!escrito_ || colocado_) return false;

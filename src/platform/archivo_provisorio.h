@@ -43,6 +43,9 @@ public:
     bool abrir();
     void agregar(const QByteArray& parte);
     bool terminar();
+    // Whether the final name already holds a file whose bytes differ from the one written: the file
+    // that colocar() would replace. A file that cannot be read counts as different.
+    bool reemplazariaOtro() const;
     // Gives the written file its final name, replacing a file of that name. False, with error(),
     // when it could not; the folder is then as it was. Once renamed the file is whole and stays:
     // when the disk does not confirm the folder afterwards, advertencia() gives the reason.

@@ -7,6 +7,7 @@
 #include "declarations/avisos_archivo.h"
 #include "declarations/campos_archivo.h"
 #include "declarations/colocacion_archivo.h"
+#include "declarations/reemplazo_archivo.h"
 #include "forms/avisos_error.h"
 #include "forms/selectores.h"
 #include "platform/archivo_provisorio.h"
@@ -131,8 +132,13 @@ bool emitirDeclaracionPolicia(Contexto& contexto, qint64 idCabecera, Impresora& 
         QString advertencia;
         {
             ArchivoProvisorio escrito(carpeta, archivo.nombre);
-            if (!escrito.escribir(archivo.contenido())
-                || !colocarConCambios(base, escrito, filaInforme)) {
+            if (!escrito.escribir(archivo.contenido())) {
+                avisarFallaArchivo(dialogs, archivo.nombre, carpeta, escrito.error());
+                return false;
+            }
+            // The file in the folder may be the one handed in.
+            if (!reemplazoConsentido(dialogs, escrito)) return false;
+            if (!colocarConCambios(base, escrito, filaInforme)) {
                 avisarFallaArchivo(dialogs, archivo.nombre, carpeta, escrito.error());
                 return false;
             }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 
@@ -133,28 +134,94 @@ TEST_F(EmisionTest, otraDeclaracionActivaSigueActiva)
     EXPECT_EQ(entorno.idCabecera(), otra);
 }
 
-TEST_F(EmisionTest, unaDeclaracionCerradaSeEmiteOtraVezSinPreguntar)
+// A file already in the folder may be the one handed in: emitted again (the only way to print the
+// declaration again), one with other bytes is replaced only on the user's word, and No leaves the
+// file, the declaration and its mark as they were. The same bytes, or another folder, ask nothing.
+TEST_F(EmisionTest, unArchivoDistintoEnLaCarpetaSeReemplazaSoloSiElUsuarioLoDice)
 {
-    ASSERT_TRUE(emitir(QStringLiteral("primera")));
-    QFile viejo(rutaFinal());
-    ASSERT_TRUE(viejo.open(QIODevice::Append));
-    viejo.write("basura\r\n");
-    viejo.close();
+    const QString pregunta = QString::fromUtf8(
+        "La carpeta:\n%1\nya tiene un archivo DJ_000123_0001_01_2004_05_00.TXT distinto del que se "
+        "va a generar. Ese archivo puede ser el que ya se entregó.\n\n¿Desea reemplazarlo?");
+    const QString otra = carpeta.ruta(QStringLiteral("otra"));
+    QDir().mkpath(otra);
+    const struct {
+        const char* nombre;
+        bool cerrada;          // emitted before: closed, the folder holds its file
+        QString observacion;   // of this emission ("S" at position 82 of the header when any)
+        bool otraCarpeta;
+        std::optional<Respuesta> respuesta;  // to the question; none: no question is asked
+        bool reemplaza;
+    } casos[] = {
+        {"otro archivo, No", true, QStringLiteral("REIMPRESION"), false, Respuesta::No, false},
+        {"otro archivo, Sí", true, QStringLiteral("REIMPRESION"), false, Respuesta::Si, true},
+        {"los mismos bytes", true, QString(), false, std::nullopt, true},
+        {"otra carpeta", true, QStringLiteral("REIMPRESION"), true, std::nullopt, true},
+        // A file of the name from elsewhere, while the declaration is still open: No keeps it open.
+        {"abierta, otro archivo, No", false, QString(), false, Respuesta::No, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        sql("UPDATE Cabeceras SET Estado = '2', MarcaObs = 'N'");
+        QFile::remove(QDir(otra).filePath(QFileInfo(rutaFinal()).fileName()));
+        QFile::remove(rutaFinal());
+        if (c.cerrada) {
+            ASSERT_TRUE(emitir());
+        } else {
+            QFile ajeno(rutaFinal());
+            ASSERT_TRUE(ajeno.open(QIODevice::WriteOnly));
+            ajeno.write("C000123 de otra base\r\n");
+        }
+        const QByteArray antes = archivo();
+        const QString estado = campo(id, "Estado");
 
-    dialogs.mensajes.clear();
-    dialogs.textos = {QString()};
-    dialogs.rutas = {destino};
-    const auto otraVez = emitirDeclaracion(contexto, id);
-    ASSERT_TRUE(otraVez);
-    EXPECT_EQ(dialogs.mensajes.size(), 2u);  // the observation and the success message
-    EXPECT_EQ(campo(id, "Estado"), QLatin1String("3"));
-    EXPECT_EQ(campo(id, "MarcaObs"), QLatin1String("N"));
-    QFile reemplazado(rutaFinal());
-    ASSERT_TRUE(reemplazado.open(QIODevice::ReadOnly));
-    // Only the new file: what was there before is gone, not appended to.
-    EXPECT_EQ(reemplazado.readAll(),
-              armarArchivoDeclaracion(base, otraVez->cabecera, QStringLiteral("N"), QLocale())
-                  .contenido());
+        dialogs.mensajes.clear();
+        dialogs.respuestas = {};
+        if (!c.cerrada) dialogs.respuestas.push_back(Respuesta::Si);  // the closing question
+        if (c.respuesta) dialogs.respuestas.push_back(*c.respuesta);
+        dialogs.textos = {c.observacion};
+        dialogs.rutas = {c.otraCarpeta ? otra : destino};
+        bool impresa = false;
+        PasosEmision pasos;
+        pasos.imprimir = [&](const DeclaracionEmitida&) { impresa = true; };
+        const auto emitida = emitirDeclaracion(contexto, id, pasos);
+
+        const auto preguntada =
+            std::find_if(dialogs.mensajes.begin(), dialogs.mensajes.end(),
+                         [](const Mensaje& m) { return m.texto.contains(QStringLiteral("Desea reemplazarlo")); });
+        ASSERT_EQ(preguntada != dialogs.mensajes.end(), c.respuesta.has_value());
+        if (c.respuesta) {
+            EXPECT_EQ(preguntada->texto,
+                      pregunta.arg(QDir::toNativeSeparators(destino) + QDir::separator()));
+            EXPECT_EQ(preguntada->titulo, QString::fromUtf8("¡Atención!"));
+            EXPECT_EQ(preguntada->botones, Botones::SiNo);
+            EXPECT_EQ(preguntada->porDefecto, Respuesta::No);
+        }
+        EXPECT_EQ(emitida.has_value(), c.reemplaza);
+        EXPECT_EQ(impresa, c.reemplaza);
+        if (!c.reemplaza) {
+            // Nothing changed: the file byte for byte, the state, the mark; no success said.
+            EXPECT_EQ(archivo(), antes);
+            EXPECT_EQ(campo(id, "Estado"), estado);
+            EXPECT_EQ(campo(id, "MarcaObs"), QLatin1String("N"));
+            EXPECT_EQ(enDestino(), QStringList{QFileInfo(rutaFinal()).fileName()});
+            for (const Mensaje& m : dialogs.mensajes)
+                EXPECT_NE(m.titulo, QLatin1String("Información"));
+            continue;
+        }
+        const QString marca = c.observacion.isEmpty() ? QStringLiteral("N") : QStringLiteral("S");
+        EXPECT_EQ(campo(id, "Estado"), QLatin1String("3"));
+        EXPECT_EQ(campo(id, "MarcaObs"), marca);
+        const QByteArray esperado =
+            armarArchivoDeclaracion(base, emitida->cabecera, marca, QLocale()).contenido();
+        QFile escrito(QDir(c.otraCarpeta ? otra : destino)
+                          .filePath(QFileInfo(rutaFinal()).fileName()));
+        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+        EXPECT_EQ(escrito.readAll(), esperado);
+        // The folder not chosen keeps what it held.
+        if (c.otraCarpeta) {
+            EXPECT_EQ(archivo(), antes);
+        }
+    }
 }
 
 TEST_F(EmisionTest, sinRetencionesElArchivoEsSoloLaCabecera)

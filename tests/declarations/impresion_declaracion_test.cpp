@@ -198,6 +198,8 @@ TEST_F(ImpresionDeclaracionTest, SubtotalesPorAlicuotaYFilaImpresa)
         EXPECT_TRUE(fila.value(QStringLiteral("FechaP")).isNull());
         EXPECT_TRUE(fila.value(QStringLiteral("CodBar")).isNull());
         base.ejecutar(QStringLiteral("DELETE FROM Cabeceras WHERE IdCabecera = ?"), {id});
+        // The next case is a new declaration of the same name: its file is not this one's.
+        QFile::remove(QDir(destino).filePath(emitida->archivo.nombre));
         base.ejecutar(QStringLiteral("DELETE FROM Retenciones WHERE IdCabecera = ?"), {id});
         base.ejecutar(QStringLiteral("DELETE FROM Retenciones_B WHERE IdCabecera = ?"), {id});
     }

@@ -146,14 +146,27 @@ TEST(ArchivoPolicia, ArchivoMensajeYReporteDeMultas)
           u"$ 150,00"_s, u"4 multa(s) de la declaración"_s, u"$ 1.050,00"_s})
         EXPECT_TRUE(paginas[0].contains(e)) << e.toStdString() << "\n" << paginas[0].toStdString();
 
-    // Written again, the file is replaced; declined, nothing is printed.
+    // Written again with other bytes, the file in the folder may be the one handed in: No keeps
+    // it and prints nothing; Yes replaces it. The print declined, nothing is printed.
     f.sql("DELETE FROM Multas_cobradas WHERE Nro_Comprobante <> '00000001'");
-    f.dialogs.rutas = {f.destino};
-    f.dialogs.respuestas = {Respuesta::Aceptar, Respuesta::No};
-    ImpresoraGuionada otra;
-    emitirDeclaracionPolicia(f.contexto, f.idCabecera, otra);
+    const QString pregunta =
+        u"La carpeta:\n%1\nya tiene un archivo %2 distinto del que se va a generar. Ese archivo "
+        u"puede ser el que ya se entregó.\n\n¿Desea reemplazarlo?"_s.arg(
+            QDir::toNativeSeparators(QDir(f.destino).path() + u"/"_s), kNombre);
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        f.dialogs.mensajes.clear();
+        f.dialogs.rutas = {f.destino};
+        f.dialogs.respuestas = {respuesta, Respuesta::Aceptar, Respuesta::No};
+        ImpresoraGuionada otra;
+        emitirDeclaracionPolicia(f.contexto, f.idCabecera, otra);
+        ASSERT_FALSE(f.dialogs.mensajes.empty());
+        EXPECT_EQ(f.dialogs.mensajes[0].texto, pregunta);
+        EXPECT_EQ(f.dialogs.mensajes[0].porDefecto, Respuesta::No);
+        EXPECT_EQ(f.archivo() == bytes, respuesta == Respuesta::No);
+        EXPECT_EQ(f.dialogs.mensajes.size(), respuesta == Respuesta::No ? 1U : 3U);
+        EXPECT_TRUE(otra.trabajos.empty());
+    }
     EXPECT_EQ(f.archivo().count("\r\n"), 3);
-    EXPECT_TRUE(otra.trabajos.empty());
     EXPECT_EQ(QDir(f.destino).entryList(QDir::Files), QStringList{kNombre});
 }
 
@@ -233,16 +246,17 @@ TEST(ArchivoPolicia, UnaFallaDeLaBaseDejaLaCarpetaComoEstaba)
         }
         ImpresoraGuionada impresora;
         f.dialogs.rutas = {f.destino};
-        f.dialogs.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+        // The file differs from the one in the folder: the user agrees to replace it.
+        f.dialogs.respuestas = {Respuesta::Si, Respuesta::Aceptar, Respuesta::Si};
         EXPECT_FALSE(emitirDeclaracionPolicia(f.contexto, f.idCabecera, impresora));
         disco.vacio();
         lector.reset();
         fallas.reset();
 
-        ASSERT_EQ(f.dialogs.mensajes.size(), 1U);
-        EXPECT_EQ(f.dialogs.mensajes[0].titulo, caso.titulo);
-        EXPECT_TRUE(f.dialogs.mensajes[0].texto.contains(caso.texto))
-            << f.dialogs.mensajes[0].texto.toStdString();
+        ASSERT_EQ(f.dialogs.mensajes.size(), 2U);
+        EXPECT_EQ(f.dialogs.mensajes[1].titulo, caso.titulo);
+        EXPECT_TRUE(f.dialogs.mensajes[1].texto.contains(caso.texto))
+            << f.dialogs.mensajes[1].texto.toStdString();
         EXPECT_TRUE(impresora.trabajos.empty());
         EXPECT_EQ(f.valor("SELECT Nro_Comprobante FROM Tmp_Informe_Turno").toString(), u"anterior"_s);
         EXPECT_EQ(f.enDestino(), QStringList{kNombre});
@@ -266,15 +280,15 @@ TEST(ArchivoPolicia, UnaCarpetaQueElDiscoNoConfirmaConservaElArchivo)
     fallas.sinAsegurar(f.destino);
     ImpresoraGuionada impresora;
     f.dialogs.rutas = {f.destino};
-    f.dialogs.respuestas = {Respuesta::Aceptar, Respuesta::No};
+    f.dialogs.respuestas = {Respuesta::Si, Respuesta::Aceptar, Respuesta::No};
     EXPECT_FALSE(emitirDeclaracionPolicia(f.contexto, f.idCabecera, impresora));
 
     EXPECT_GT(fallas.fallas(), 0);
     EXPECT_EQ(f.enDestino(), QStringList{kNombre});
     EXPECT_EQ(f.archivo().count("\r\n"), anterior.count("\r\n") - 1);
     EXPECT_EQ(f.valor("SELECT IdCabecera FROM Tmp_Informe_Turno").toLongLong(), f.idCabecera);
-    ASSERT_EQ(f.dialogs.mensajes.size(), 2U);
-    const Mensaje& aviso = f.dialogs.mensajes[0];
+    ASSERT_EQ(f.dialogs.mensajes.size(), 3U);
+    const Mensaje& aviso = f.dialogs.mensajes[1];
     EXPECT_EQ(aviso.titulo, u"Atención"_s);
     EXPECT_EQ(aviso.icono, Icono::Exclamacion);
     EXPECT_EQ(aviso.texto,
@@ -282,7 +296,7 @@ TEST(ArchivoPolicia, UnaCarpetaQueElDiscoNoConfirmaConservaElArchivo)
               u"lo haya registrado (%3).\nAntes de entregarlo, verifique que el archivo esté en esa "
               u"carpeta."_s.arg(kNombre, QDir::toNativeSeparators(QDir(f.destino).path() + u"/"_s),
                                 QString::fromUtf8("error de lectura o escritura del disco")));
-    EXPECT_EQ(f.dialogs.mensajes[1].titulo, u"¿Confirmar Impresión?"_s);
+    EXPECT_EQ(f.dialogs.mensajes[2].titulo, u"¿Confirmar Impresión?"_s);
 }
 
 // A run killed between writing a file and renaming it left its temporary file; the next file
