@@ -57,11 +57,13 @@ void BaseDatos::abrirConexion(const QString& ruta)
     setEsperaOcupada(esperaOcupada_);
 }
 
-void BaseDatos::cerrar()
+bool BaseDatos::cerrar()
 {
     // Closing alone would leave a hot journal beside the file, and the file half-written.
     completarDeshecho();
+    const QString diario = ruta_.isEmpty() ? QString() : ruta_ + QStringLiteral("-journal");
     cerrarConexion();
+    return diario.isEmpty() || QFileInfo(diario).size() <= 0;
 }
 
 void BaseDatos::cerrarConexion()

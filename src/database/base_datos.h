@@ -35,7 +35,10 @@ public:
     void abrir(const QString& ruta);
     // Makes a new, empty file (it must not exist yet) and opens it.
     void crear(const QString& ruta);
-    void cerrar();
+    // Closes the connection. False when the journal of a write the engine could not undo stays
+    // beside the file (the file could not change even now): the file is then whole only together
+    // with its journal, and the next open puts it back.
+    bool cerrar();
     bool abierta() const;
     const QString& ruta() const { return ruta_; }
     QSqlDatabase conexion() const;

@@ -8,6 +8,7 @@
 #include "platform/archivo_provisorio.h"
 #include "platform/archivos_privados.h"
 #include "platform/dialogs.h"
+#include "platform/error_sistema.h"
 #include "shell/entorno_mem.h"
 
 #include <QDir>
@@ -162,14 +163,19 @@ void Arranque::cerrar()
     const QFileInfo existente(rutaEntornoMem());
     archivo.setPermisos(existente.isFile() ? existente.permissions() : kSoloDelDuenio);
     const bool escrito = archivo.escribir(contenido) && archivo.colocar();
-    entorno_.baseDatos().cerrar();
+    const bool entera = entorno_.baseDatos().cerrar();
     if (!escrito) {
         dialogs_.aviso(QStringLiteral("%1 - No se pudo guardar el archivo '%2': %3")
                            .arg(errores::AccesoArchivo)
                            .arg(QDir::toNativeSeparators(rutaEntornoMem()))
                            .arg(archivo.error()));
+    }
+    // BDR.mdb alone is not the database now: the reminder below would say otherwise.
+    if (!entera) {
+        avisarDiarioPendiente();
         return;
     }
+    if (!escrito) return;
     dialogs_.mostrar(
         {QStringLiteral("Recuerde que es necesario realizar COPIAS DE SEGURIDAD periódicas de sus datos.\n"
                         "La Orvalen no se hace responsable de la pérdida de los mismos.\n\n"
@@ -177,4 +183,23 @@ void Arranque::cerrar()
                         "se llama 'BDR.mdb' y se encuentra en el directorio:\n\n'%1'")
              .arg(QDir::toNativeSeparators(carpeta_)),
          QStringLiteral("Importante..."), Icono::Informacion});
+}
+
+void Arranque::avisarDiarioPendiente()
+{
+    const QString causa = causaSinEscritura(rutaBase());
+    dialogs_.mostrar(
+        {QStringLiteral("La base de datos 'BDR.mdb' de la carpeta:\n\n'%1'\n\nno pudo terminar de "
+                        "deshacer un cambio que no se guardó, porque el archivo no puede "
+                        "modificarse ahora%2.\n\n"
+                        "A su lado quedó el archivo 'BDR.mdb-journal', que tiene lo necesario para "
+                        "repararla. Los dos archivos van siempre juntos: no borre ni mueva "
+                        "'BDR.mdb-journal', y no copie 'BDR.mdb' sin él (una copia de 'BDR.mdb' "
+                        "sola es una base dañada).\n\n"
+                        "La próxima vez que inicie el programa, con el archivo modificable y espacio "
+                        "en el disco, la base se reparará sola. Haga la copia de seguridad después "
+                        "de eso.")
+             .arg(QDir::toNativeSeparators(carpeta_),
+                  causa.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(causa)),
+         QStringLiteral("Importante..."), Icono::Exclamacion});
 }

@@ -34,10 +34,12 @@ public:
     FinArranque cargarEntorno(const std::optional<ContenidoEntornoMem>& activo = std::nullopt);
     // The environment active now, as Entorno.mem would keep it.
     ContenidoEntornoMem entornoActivo() const;
-    // Writes Entorno.mem, closes the database and reminds the user of backups.
+    // Writes Entorno.mem, closes the database and reminds the user of backups; when the journal
+    // of a write that could not be undone stays beside the database, says that instead.
     void cerrar();
 
 private:
+    void avisarDiarioPendiente();
     FinArranque abrirBase();
     void restaurarEntorno(const std::optional<ContenidoEntornoMem>& activo);
 
