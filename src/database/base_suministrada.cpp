@@ -102,6 +102,9 @@ void crearBaseInstalada(const QString& ruta, Dialogs& dialogs)
         for (int vuelta = 0;; ++vuelta) {
             const ResultadoActualizacion resultado = modifica.actualizar();
             if (resultado == ResultadoActualizacion::SinCambios) break;
+            // A full disk or a file that may not change is said as such.
+            if (resultado == ResultadoActualizacion::Fallida && modifica.falla())
+                throw *modifica.falla();
             if (resultado == ResultadoActualizacion::Fallida || vuelta > 5)
                 throw ErrorMotor(errores::ErrorGeneral,
                                  QStringLiteral("No se pudo actualizar la base de datos nueva."));

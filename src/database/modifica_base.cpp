@@ -63,6 +63,7 @@ ModificaBase::ModificaBase(BaseDatos& base, Dialogs& dialogs) : base_(base), dia
 ResultadoActualizacion ModificaBase::actualizar()
 {
     MensajesDiferidos diferidos(dialogs_);
+    falla_.reset();
     try {
         Transaccion transaccion(base_);
         const bool cambio = pasos(diferidos);
@@ -73,6 +74,7 @@ ResultadoActualizacion ModificaBase::actualizar()
         // The transaction has undone every step; the program must not run on a half-built schema.
         // A full or failing disk, or another program, is numbered as at every other step of the
         // start; the builders' own failures as the builders say them.
+        falla_ = error;
         dialogs_.aviso(error.esDelEntorno() ? error.textoGuion() : error.textoDosPuntos());
         return ResultadoActualizacion::Fallida;
     }

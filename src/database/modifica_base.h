@@ -3,9 +3,11 @@
 // the one-time back-fill of the detail rows' declaration. The whole upgrade is one transaction:
 // it lands complete or the file stays as it was.
 
+#include "database/error_motor.h"
 #include "database/esquema.h"
 
 #include <QString>
+#include <optional>
 
 class BaseDatos;
 class Dialogs;
@@ -22,6 +24,8 @@ public:
 
     // The start-up's schema steps, in their fixed order, with the seeds that run among them.
     ResultadoActualizacion actualizar();
+    // What made the last actualizar() fail (Fallida), for a caller that reports it in its own way.
+    const std::optional<ErrorMotor>& falla() const { return falla_; }
 
     bool tieneTabla(const QString& nombre);
     bool tieneCampo(const QString& tabla, const QString& campo);
@@ -59,4 +63,5 @@ private:
 
     BaseDatos& base_;
     Dialogs& dialogs_;
+    std::optional<ErrorMotor> falla_;
 };

@@ -35,12 +35,19 @@ bool esCarpetaNueva(const QString& carpeta)
 
 void prepararCarpetaNueva(const QString& carpeta)
 {
+    const bool carpetaNueva = !QFileInfo::exists(carpeta);
     if (QString causa; !crearCarpetaPrivada(carpeta, &causa))
         throw ErrorMotor(errores::AccesoArchivo,
                          QStringLiteral("No se pudo crear la carpeta de datos '%1': %2.")
                              .arg(QDir::toNativeSeparators(carpeta), causa));
     const QDir dir(carpeta);
     SinAvisos sinAvisos;
-    crearBaseInstalada(dir.filePath(QStringLiteral("BDR.mdb")), sinAvisos);
+    try {
+        crearBaseInstalada(dir.filePath(QStringLiteral("BDR.mdb")), sinAvisos);
+    } catch (const ErrorMotor&) {
+        // A folder made only for the database that could not be made is not left behind.
+        if (carpetaNueva) QDir().rmdir(carpeta);
+        throw;
+    }
     crearArchivoVacio(dir.filePath(QStringLiteral("Entorno.mem")));
 }

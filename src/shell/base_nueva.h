@@ -9,6 +9,7 @@
 bool esCarpetaNueva(const QString& carpeta);
 
 // Makes BDR.mdb (which must not exist) and, when missing, an empty Entorno.mem in `carpeta`,
-// creating the folder first (private, as every file in it). What the seeds would announce is not shown: on a new install it is
-// all there is. Throws ErrorMotor; on failure no BDR.mdb is left.
+// creating the folder first (private, as every file in it). What the seeds would announce is not
+// shown: on a new install it is all there is. Throws ErrorMotor with the cause (a full disk is said
+// as such); on failure no BDR.mdb is left, nor the folder when it was made here.
 void prepararCarpetaNueva(const QString& carpeta);
