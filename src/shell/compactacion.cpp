@@ -13,8 +13,12 @@ ResultadoCompactacion compactarBase(Arranque& arranque, Entorno& entorno)
     const ContenidoEntornoMem activo = arranque.entornoActivo();
 
     ResultadoCompactacion resultado;
-    resultado.tamanioAnterior = QFileInfo(ruta).size();
     try {
+        // A write the engine could not undo when it failed (the file could not change then) left
+        // the file half-written beside its journal: the first read puts it back, and only then is
+        // its size the database's own.
+        base.valor(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        resultado.tamanioAnterior = QFileInfo(ruta).size();
         base.ejecutar(QStringLiteral("VACUUM"));
     } catch (const ErrorMotor& error) {
         // The engine undid whatever it had begun: the file is as it was and stays open.

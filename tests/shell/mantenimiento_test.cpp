@@ -3,6 +3,7 @@
 #include "database/transaccion.h"
 #include "shell/compactacion.h"
 #include "support/disco_lleno.h"
+#include "support/fallas_sistema.h"
 #include "support/sin_escritura.h"
 #include "support/ventana_principal.h"
 
@@ -282,6 +283,39 @@ TEST_F(MantenimientoTest, UnDiscoLlenoConservaElOriginalYDiceLaCausa)
     EXPECT_EQ(contenidoBase(), antes);
     sigueElOriginal(antes.size());
     EXPECT_EQ(entorno.sucursal(), QStringLiteral("0001"));
+}
+
+// The database file made unchangeable in the middle of a large write, after part of it reached
+// the file: the engine cannot undo it then, and the file stays half-written beside its journal
+// until it can change again. The compaction puts it back first, and the size it reports as the one
+// before is the database's own, not the half-written file's.
+TEST_F(MantenimientoTest, ElTamanioAnteriorEsElDeLaBaseYaRepuesta)
+{
+    elegirEntornoDelUsuario();
+    const qint64 entera = QFileInfo(carpeta.base()).size();
+    {
+        FallasSistema fallas;
+        try {
+            Transaccion t(base);
+            for (int i = 0; i < 20000; ++i) {
+                if (i == 15000) fallas.sinModificar(carpeta.base());
+                base.ejecutar(QStringLiteral("INSERT INTO Ayudas (Clave, Texto) VALUES (?, ?)"),
+                              {QStringLiteral("k%1").arg(i), QString(200, QLatin1Char('x'))});
+            }
+            t.confirmar();
+            ADD_FAILURE() << "la escritura debió fallar";
+        } catch (const ErrorMotor& error) {
+            EXPECT_EQ(error.numero(), errores::SoloLectura) << error.textoGuion().toStdString();
+        }
+        EXPECT_GT(fallas.fallas(), 0);
+    }
+    ASSERT_GT(QFileInfo(carpeta.base()).size(), entera) << "el archivo debió quedar a medio escribir";
+
+    const auto resultado = compactarBase(arranque, entorno);
+    ASSERT_TRUE(resultado.compactada);
+    EXPECT_EQ(resultado.tamanioAnterior, entera);
+    EXPECT_LE(resultado.tamanioCompactada, entera);
+    EXPECT_FALSE(QFileInfo::exists(carpeta.base() + QStringLiteral("-journal")));
 }
 
 // From the menu: the busy database is said under the compaction's own words, the window is

@@ -17,6 +17,7 @@ std::vector<std::string> sinAsegurarRutas;
 int errorAlAsegurar = EIO;
 std::vector<std::string> sinCerrarRutas;
 bool sinExchange = false;
+std::vector<std::string> sinModificarRutas;
 int cuentaFallas = 0;
 
 // The path an open descriptor was opened under, as the kernel names it.
@@ -84,6 +85,24 @@ extern "C" int close(int fd)
     return int(::syscall(SYS_close, fd));
 }
 
+extern "C" ssize_t pwrite64(int fd, const void* datos, size_t n, off64_t desde)
+{
+    if (falla(sinModificarRutas, fd)) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::syscall(SYS_pwrite64, fd, datos, n, desde);
+}
+
+extern "C" int ftruncate64(int fd, off64_t largo)
+{
+    if (falla(sinModificarRutas, fd)) {
+        errno = EPERM;
+        return -1;
+    }
+    return int(::syscall(SYS_ftruncate, fd, largo));
+}
+
 extern "C" int renameat2(int desdeCarpeta, const char* desde, int haciaCarpeta, const char* hacia,
                          unsigned int banderas) noexcept
 {
@@ -106,6 +125,7 @@ FallasSistema::~FallasSistema()
     errorAlAsegurar = EIO;
     sinCerrarRutas.clear();
     sinExchange = false;
+    sinModificarRutas.clear();
 }
 
 void FallasSistema::sinAsegurar(const QString& ruta, int error)
@@ -119,3 +139,5 @@ void FallasSistema::sinCerrar(const QString& ruta) { sinCerrarRutas.push_back(ru
 void FallasSistema::sinIntercambio() { sinExchange = true; }
 
 int FallasSistema::fallas() const { return cuentaFallas; }
+
+void FallasSistema::sinModificar(const QString& ruta) { sinModificarRutas.push_back(rutaReal(ruta)); }

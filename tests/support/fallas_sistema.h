@@ -9,7 +9,9 @@
 //   sinCerrar(ruta)    closing that file fails as an I/O error does, as a disk that reports a
 //                      delayed write only then (the descriptor is released all the same);
 //   sinIntercambio()   no file system can exchange two names in one step, as on many removable
-//                      drives.
+//                      drives;
+//   sinModificar(ruta) writing to that file or cutting it short fails as on a file made
+//                      unchangeable (chattr +i) while the program has it open: EPERM.
 
 #include <QString>
 
@@ -25,6 +27,7 @@ public:
     void sinAsegurar(const QString& ruta, int error = EIO);
     void sinCerrar(const QString& ruta);
     void sinIntercambio();
+    void sinModificar(const QString& ruta);
     // The calls made to fail so far.
     int fallas() const;
 };
