@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <optional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -250,70 +251,88 @@ TEST_F(ArranqueTest, SiNoPuedeEscribirElEntornoLoDiceYCierraLaBase)
     }
 }
 
-// A database file that still cannot change at the close (here a disk that stays full), after a
-// write the engine had already partly moved into it: the engine cannot play its journal back, so
-// BDR.mdb is half-written and whole only together with BDR.mdb-journal. The close says so, naming
-// the journal, instead of the reminder that BDR.mdb alone holds the data; the two files together
-// are the database as it was before the write, and the next start with room on the disk repairs
-// BDR.mdb.
+// A database file that still cannot change at the close (made unchangeable, or on a disk that
+// stays full), after a write the engine had already partly moved into it: the engine cannot play
+// its journal back, so BDR.mdb is half-written and whole only together with BDR.mdb-journal. The
+// close says so, naming the journal, instead of the reminder that BDR.mdb alone holds the data;
+// the two files together are the database as it was before the write, and the next start that may
+// change the file repairs BDR.mdb.
 TEST_F(ArranqueTest, AlCerrarConElDiarioSinDeshacerLoDiceYNoLosSepara)
 {
-    DiscoLleno disco;
-    ASSERT_EQ(arranque.iniciar(), FinArranque::Continuar);
     const QString ayudas = QStringLiteral("SELECT COUNT(*) FROM Ayudas");
-    const int antes = base.valor(ayudas).toInt();
-    try {
-        Transaccion t(base);
-        for (int i = 0; i < 20000; ++i) {
-            // Half of it already in the file when the disk fills up.
-            if (i == 10000) disco.lleno();
-            base.ejecutar(QStringLiteral("INSERT INTO Ayudas (Clave, Texto) VALUES (?, ?)"),
-                          {QStringLiteral("k%1").arg(i), QString(200, QLatin1Char('x'))});
-        }
-        t.confirmar();
-        ADD_FAILURE() << "la escritura debió fallar";
-    } catch (const ErrorMotor& error) {
-        EXPECT_EQ(error.numero(), errores::DiscoLleno);
-    }
-    dialogs.mensajes.clear();
-    arranque.cerrar();
-
-    EXPECT_FALSE(base.abierta());
-    EXPECT_EQ(leerEntorno(), QByteArray());
-    ASSERT_EQ(dialogs.mensajes.size(), 1U);
-    const Mensaje& dicho = dialogs.mensajes[0];
-    EXPECT_EQ(dicho.titulo, QStringLiteral("Importante..."));
-    EXPECT_EQ(dicho.icono, Icono::Exclamacion);
-    EXPECT_EQ(dicho.texto,
-              QString::fromUtf8(
-                  "La base de datos 'BDR.mdb' de la carpeta:\n\n'%1'\n\nno pudo terminar de "
-                  "deshacer un cambio que no se guardó, porque el archivo no puede modificarse "
-                  "ahora.\n\nA su lado quedó el archivo 'BDR.mdb-journal', que tiene lo necesario "
-                  "para repararla. Los dos archivos van siempre juntos: no borre ni mueva "
-                  "'BDR.mdb-journal', y no copie 'BDR.mdb' sin él (una copia de 'BDR.mdb' sola es "
-                  "una base dañada).\n\nLa próxima vez que inicie el programa, con el archivo "
-                  "modificable y espacio en el disco, la base se reparará sola. Haga la copia de "
-                  "seguridad después de eso.")
-                  .arg(carpeta.dir.path()));
-
-    // On the disk: the journal beside the file, and the two copied together are the database
-    // as it was before the write.
     const QString diario = carpeta.base() + QStringLiteral("-journal");
-    ASSERT_GT(QFileInfo(diario).size(), 0);
-    QTemporaryDir copia;
-    const QString otra = copia.filePath(QStringLiteral("BDR.mdb"));
-    ASSERT_TRUE(QFile::copy(carpeta.base(), otra));
-    ASSERT_TRUE(QFile::copy(diario, otra + QStringLiteral("-journal")));
-    disco.vacio();
-    for (const QString& ruta : {otra, carpeta.base()}) {
-        SCOPED_TRACE(ruta.toStdString());
-        BaseDatos abierta;
-        abierta.abrir(ruta);
-        EXPECT_EQ(abierta.valor(QStringLiteral("PRAGMA integrity_check")).toString(),
-                  QStringLiteral("ok"));
-        EXPECT_EQ(abierta.valor(ayudas).toInt(), antes);
-        EXPECT_TRUE(abierta.cerrar());
-        EXPECT_FALSE(QFileInfo::exists(ruta + QStringLiteral("-journal")));
+    const struct {
+        const char* nombre;
+        bool inmutable;  // else the disk fills up
+        int numero;      // of the failed write
+    } casos[] = {
+        {"archivo que no puede cambiar", true, errores::SoloLectura},
+        {"disco lleno", false, errores::DiscoLleno},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::optional<DiscoLleno> disco;
+        if (!c.inmutable) disco.emplace();
+        std::optional<FallasSistema> fallas;
+        fallas.emplace();
+        ASSERT_EQ(arranque.iniciar(), FinArranque::Continuar);
+        const int antes = base.valor(ayudas).toInt();
+        try {
+            Transaccion t(base);
+            for (int i = 0; i < 20000; ++i) {
+                // Half of it already in the file when the file stops taking writes.
+                if (i == 10000) {
+                    if (c.inmutable) fallas->sinModificar(carpeta.base());
+                    else disco->lleno();
+                }
+                base.ejecutar(QStringLiteral("INSERT INTO Ayudas (Clave, Texto) VALUES (?, ?)"),
+                              {QStringLiteral("k%1").arg(i), QString(200, QLatin1Char('x'))});
+            }
+            t.confirmar();
+            ADD_FAILURE() << "la escritura debió fallar";
+        } catch (const ErrorMotor& error) {
+            EXPECT_EQ(error.numero(), c.numero) << error.textoGuion().toStdString();
+        }
+        dialogs.mensajes.clear();
+        arranque.cerrar();
+
+        EXPECT_FALSE(base.abierta());
+        EXPECT_EQ(leerEntorno(), QByteArray());
+        ASSERT_EQ(dialogs.mensajes.size(), 1U);
+        const Mensaje& dicho = dialogs.mensajes[0];
+        EXPECT_EQ(dicho.titulo, QStringLiteral("Importante..."));
+        EXPECT_EQ(dicho.icono, Icono::Exclamacion);
+        EXPECT_EQ(dicho.texto,
+                  QString::fromUtf8(
+                      "La base de datos 'BDR.mdb' de la carpeta:\n\n'%1'\n\nno pudo terminar de "
+                      "deshacer un cambio que no se guardó, porque el archivo no puede modificarse "
+                      "ahora.\n\nA su lado quedó el archivo 'BDR.mdb-journal', que tiene lo "
+                      "necesario para repararla. Los dos archivos van siempre juntos: no borre ni "
+                      "mueva 'BDR.mdb-journal', y no copie 'BDR.mdb' sin él (una copia de 'BDR.mdb' "
+                      "sola es una base dañada).\n\nLa próxima vez que inicie el programa, con el "
+                      "archivo modificable y espacio en el disco, la base se reparará sola. Haga la "
+                      "copia de seguridad después de eso.")
+                      .arg(carpeta.dir.path()));
+
+        // On the disk: the journal beside the file, and the two copied together are the
+        // database as it was before the write.
+        ASSERT_GT(QFileInfo(diario).size(), 0);
+        QTemporaryDir copia;
+        const QString otra = copia.filePath(QStringLiteral("BDR.mdb"));
+        ASSERT_TRUE(QFile::copy(carpeta.base(), otra));
+        ASSERT_TRUE(QFile::copy(diario, otra + QStringLiteral("-journal")));
+        fallas.reset();
+        disco.reset();
+        for (const QString& ruta : {otra, carpeta.base()}) {
+            SCOPED_TRACE(ruta.toStdString());
+            BaseDatos abierta;
+            abierta.abrir(ruta);
+            EXPECT_EQ(abierta.valor(QStringLiteral("PRAGMA integrity_check")).toString(),
+                      QStringLiteral("ok"));
+            EXPECT_EQ(abierta.valor(ayudas).toInt(), antes);
+            EXPECT_TRUE(abierta.cerrar());
+            EXPECT_FALSE(QFileInfo::exists(ruta + QStringLiteral("-journal")));
+        }
     }
 }
 
