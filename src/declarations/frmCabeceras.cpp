@@ -17,6 +17,8 @@
 #include "forms/campos_edicion.h"
 #include "forms/eventos_foco.h"
 #include "forms/grilla_registros.h"
+#include "forms/lista_ilegible.h"
+#include "forms/mensajes_vistos.h"
 #include "forms/selectores.h"
 #include "forms/textos_formularios.h"
 #include "platform/dialogs.h"
@@ -28,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -76,8 +79,10 @@ frmCabeceras::frmCabeceras(Contexto& contexto, ModoCabeceras modo, QWidget* pare
     alSalir(mskAnio, [this] { if (editando()) mskAnioLostFocus(); }, HaciaCancelar::Cuenta);
     alSalir(mskMes, [this] { if (editando()) mskMesLostFocus(); }, HaciaCancelar::Cuenta);
     habilitarEdicion();
-    // Each opening loads the form anew, so its first activation runs here.
-    protegido_([this] { primeraActivacion(); });
+    vigilarLectura(*this, *dbgCabeceras, protegido_);
+    // Each opening loads the form anew, so its first activation runs here. A list that cannot be
+    // read is not shown: the failure goes to the opener.
+    primeraActivacion();
 }
 
 void frmCabeceras::setAccionesPolicia(AccionesPolicia acciones)
@@ -93,8 +98,12 @@ void frmCabeceras::setAccionesPolicia(AccionesPolicia acciones)
 void frmCabeceras::primeraActivacion()
 {
     ocultarProgreso();
-    consultar();
-    dbgCabeceras->irAUltima();  // the oldest month, given the order
+    {
+        const QScopedValueRollback colocando(colocando_, true);
+        consultar();
+        dbgCabeceras->irAUltima();  // the oldest month, given the order
+        dbgCabeceras->comprobarLectura();
+    }
     habilitarEdicion();
     mostrarFila();
     if (!hayFilas()) {
@@ -120,11 +129,28 @@ void frmCabeceras::consultar()
 
 void frmCabeceras::volverAConsultar(std::optional<qint64> id, int posicion)
 {
-    consultar();
-    if (!id || !dbgCabeceras->irAId(*id)) dbgCabeceras->irAFila(posicion);
+    try {
+        const QScopedValueRollback colocando(colocando_, true);
+        consultar();
+        if (!id || !dbgCabeceras->irAId(*id)) dbgCabeceras->irAFila(posicion);
+    } catch (const ErrorMotor&) {
+        // The grid keeps the rows it showed; the buttons follow the editing all the same.
+        habilitarEdicion();
+        throw;
+    }
     habilitarEdicion();
     mostrarFila();
     if (!hayFilas()) sinFilas();
+}
+
+std::optional<ErrorMotor> frmCabeceras::releer(qint64 id, int posicion)
+{
+    try {
+        volverAConsultar(id, posicion);
+    } catch (const ErrorMotor& error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 bool frmCabeceras::hayFilas() const
@@ -307,22 +333,37 @@ void frmCabeceras::cmdDecJuradaClick()
     const auto id = idSeleccionado();
     if (!id) return;
     const auto alTerminar = qScopeGuard([this] { ocultarProgreso(); });
-    PasosEmision pasos{[this] { return frmGuardarEn::elegir(contexto_.dialogs); },
+    MensajesVistos vistos(contexto_.dialogs);
+    Contexto accion{contexto_.base,  contexto_.entorno,    vistos,
+                    contexto_.reloj, contexto_.impresora, contexto_.carpeta};
+    // The rows are read again as soon as the declaration is closed, and once the emission is over.
+    // A failure to read them never stops the emission on its way to its message and its print.
+    std::optional<ErrorMotor> sinReleer;
+    PasosEmision pasos{[&] { return frmGuardarEn::elegir(vistos); },
                        [this](int valor) { progreso(valor); },
-                       [this, id] { volverAConsultar(*id, dbgCabeceras->filaActual()); },
+                       [&] { sinReleer = releer(*id, dbgCabeceras->filaActual()); },
                        [this](const DeclaracionEmitida& e) { imprimirDeclaracion(contexto_, e); }};
-    emitirDeclaracion(contexto_, *id, pasos);
-    // Closed or not, the row shows what the database holds.
-    volverAConsultar(*id, dbgCabeceras->filaActual());
+    emitirDeclaracion(accion, *id, pasos);
+    // Closed or not, the row shows what the database holds. When the rows cannot be read the grid
+    // keeps them as it showed them, and the failure is told unless the emission has just told it
+    // (a refused emission stops on the same failure).
+    sinReleer = releer(*id, dbgCabeceras->filaActual());
+    if (sinReleer && !vistos.dijo(*sinReleer)) protegido_.avisar(*sinReleer);
 }
 
 void frmCabeceras::cmdPagoClick()
 {
     const auto id = idSeleccionado();
     if (!id) return;
-    // The row shows the declaration closed as soon as the slip closes it, before the print.
-    imprimirBoletaPago(contexto_, *id,
-                       [this, id] { volverAConsultar(*id, dbgCabeceras->filaActual()); });
+    // The row shows the declaration closed as soon as the slip closes it, before the print. A
+    // failure to read the rows again is told once the slip is done, never in its way, and only
+    // when its print has not just told the same failure.
+    MensajesVistos vistos(contexto_.dialogs);
+    Contexto accion{contexto_.base,  contexto_.entorno,    vistos,
+                    contexto_.reloj, contexto_.impresora, contexto_.carpeta};
+    std::optional<ErrorMotor> sinReleer;
+    imprimirBoletaPago(accion, *id, [&] { sinReleer = releer(*id, dbgCabeceras->filaActual()); });
+    if (sinReleer && !vistos.dijo(*sinReleer)) protegido_.avisar(*sinReleer);
 }
 
 void frmCabeceras::cmdIntervencionesClick()
@@ -370,7 +411,8 @@ void frmCabeceras::ocultarProgreso()
 
 void frmCabeceras::dbgCabecerasRowColChange()
 {
-    if (!editando()) mostrarFila();
+    // While the rows are placed, the row is shown once they are.
+    if (!editando() && !colocando_) mostrarFila();
 }
 
 void frmCabeceras::dbgCabecerasDblClick()

@@ -8,6 +8,7 @@
 //
 //     abrirFrmCabeceras(contexto, &ventana, ModoCabeceras::Emision, accionesPolicia);
 
+#include "database/error_motor.h"
 #include "declarations/modos_cabeceras.h"
 #include "forms/edicion.h"
 #include "forms/protector.h"
@@ -37,6 +38,7 @@ public:
         std::function<bool(Contexto&, qint64)> declaracionPolicia;
     };
 
+    // Throws ErrorMotor when the mode's months cannot be read: the form is then never shown.
     frmCabeceras(Contexto& contexto, ModoCabeceras modo, QWidget* parent = nullptr);
 
     void setAccionesPolicia(AccionesPolicia acciones);
@@ -60,8 +62,11 @@ private:
     // ---- The rows.
     void primeraActivacion();
     // Runs the mode's query again; `id` becomes current when still listed, otherwise the row at
-    // `posicion` (the one after a deleted row, or the last).
+    // `posicion` (the one after a deleted row, or the last). Throws ErrorMotor when the rows cannot
+    // be read: the grid then keeps those it showed, and the buttons follow the editing state.
     void volverAConsultar(std::optional<qint64> id, int posicion);
+    // The same, for an action that must go on whatever happens: the failure is handed back.
+    std::optional<ErrorMotor> releer(qint64 id, int posicion);
     void consultar();
     void mostrarFila();
     void vaciarCajas();
@@ -104,6 +109,7 @@ private:
     // they stay listed, as they now stand, until the form closes.
     std::vector<qint64> conservadas_;
     bool progresoVisible_ = false;
+    bool colocando_ = false;  // the rows are being read and the current one placed
     AccionesPolicia policia_;
 
     GrillaRegistros* dbgCabeceras = nullptr;

@@ -98,7 +98,8 @@ frmAnticipos::frmAnticipos(Contexto& contexto, ComprobanteDetalle comprobante, Q
 
     resize(820, 520);
     iniciar();
-    protegido()([this] { actualizaTotalGeneral(); });
+    // Part of what the window opens on: a total that cannot be read keeps it from opening.
+    actualizaTotalGeneral();
 }
 
 void frmAnticipos::disponerCampos()

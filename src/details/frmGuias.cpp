@@ -168,7 +168,8 @@ frmGuias::frmGuias(Contexto& contexto, ComprobanteDetalle comprobante, QWidget* 
 
     resize(820, 520);
     iniciar();
-    protegido()([this] { actualizaTotalGeneral(); });
+    // Part of what the window opens on: a total that cannot be read keeps it from opening.
+    actualizaTotalGeneral();
 }
 
 void frmGuias::crearRotulos()

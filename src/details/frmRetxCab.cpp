@@ -7,6 +7,7 @@
 #include "forms/ayuda.h"
 #include "forms/cursor_espera.h"
 #include "forms/grilla_registros.h"
+#include "forms/lista_ilegible.h"
 #include "forms/textos_formularios.h"
 #include "platform/dialogs.h"
 
@@ -38,8 +39,19 @@ frmRetxCab::frmRetxCab(Contexto& contexto, QWidget* parent)
 {
     crearPantalla();
     instalarAyudaF1(*this, contexto_, [] { return u"frmRetxCab"_s; }, &protegido_);
-    // Each opening loads the window anew, so its first activation runs here.
-    protegido_([this] { formActivate(); });
+    for (GrillaRegistros* grilla : {dbgCabeceras, dbgRetenciones})
+        vigilarLectura(*this, *grilla, protegido_);
+    // Each opening loads the window anew, so its first activation runs here. Lists that cannot be
+    // read are not shown: the failure goes to the opener.
+    formActivate();
+    dbgCabeceras->comprobarLectura();
+    dbgRetenciones->comprobarLectura();
+}
+
+void frmRetxCab::mostrarOCerrar(const std::function<void()>& cambio)
+{
+    // The lower grid would go on showing the rows of another declaration or concept.
+    if (!protegido_(cambio)) reject();
 }
 
 void frmRetxCab::formActivate()
@@ -141,8 +153,11 @@ void frmRetxCab::cmdAgregarClick()
 {
     const int fila = dbgRetenciones->filaActual();
     if (fila < 0) return;
-    const QString nro =
-        dbgRetenciones->modelo().index(fila, kColumnaComprobante).data(Qt::EditRole).toString();
+    // A row the grid could not read has no number to add (the grid tells why).
+    const QVariant valor =
+        dbgRetenciones->modelo().index(fila, kColumnaComprobante).data(Qt::EditRole);
+    if (!valor.isValid()) return;
+    const QString nro = valor.toString();
     for (int i = 0; i < lstComprob->count(); ++i) {
         if (lstComprob->item(i)->text() != nro) continue;
         contexto_.dialogs.aviso(

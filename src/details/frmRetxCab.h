@@ -12,6 +12,7 @@
 #include "forms/protector.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class GrillaRegistros;
@@ -26,6 +27,8 @@ struct Contexto;
 class frmRetxCab final : public QDialog {
     Q_OBJECT
 public:
+    // Throws ErrorMotor when the declarations or their withholdings cannot be read: the window is
+    // then never shown.
     explicit frmRetxCab(Contexto& contexto, QWidget* parent = nullptr);
 
 private:
@@ -60,6 +63,9 @@ private:
     void sinDeclaracion();
     // The three list buttons follow whether the print list has entries.
     void habilitarLista();
+    // Runs a change of the declaration or the concept shown; when the rows cannot be read the
+    // failure is told and the window closes.
+    void mostrarOCerrar(const std::function<void()>& cambio);
 
     Contexto& contexto_;
     Protector protegido_;

@@ -176,7 +176,7 @@ void frmRetxCab::crearCabeceras(QVBoxLayout* principal)
             [this](int c) { protegido_([&] { dbgCabecerasHeadClick(c); }); });
     // Any cell of the declarations grid made current, in another row or the same one.
     connect(dbgCabeceras->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { protegido_([&] { dbgCabecerasRowColChange(); }); });
+            [this] { mostrarOCerrar([&] { dbgCabecerasRowColChange(); }); });
 }
 
 void frmRetxCab::crearConcepto(QVBoxLayout* principal)
@@ -195,7 +195,7 @@ void frmRetxCab::crearConcepto(QVBoxLayout* principal)
     principal->addLayout(filaConcepto);
     // A choice of the user's, the same item again included.
     connect(cbxConcepto, &QComboBox::activated, this,
-            [this](int i) { protegido_([&] { cbxConceptoClick(i); }); });
+            [this](int i) { mostrarOCerrar([&] { cbxConceptoClick(i); }); });
 }
 
 void frmRetxCab::crearRetenciones(QHBoxLayout* medio)

@@ -156,12 +156,16 @@ void FormularioRetencion::showEvent(QShowEvent* evento)
     // Coming back from a picker, the help or a message runs nothing again.
     if (!pendientePrimeraActivacion) return;
     pendientePrimeraActivacion = false;
-    protegido_([this] { primeraActivacion(); });
+    // Receipts that cannot be read are never shown as an empty month: the failure is told (before
+    // the window reaches the screen) and the form closes as soon as it is shown.
+    if (!protegido_([this] { primeraActivacion(); }))
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
 void FormularioRetencion::primeraActivacion()
 {
     dbgRetencionesHeadClick(1);
+    dbgRetenciones->comprobarLectura();
 }
 
 void FormularioRetencion::keyPressEvent(QKeyEvent* evento)
@@ -241,13 +245,22 @@ void FormularioRetencion::cmdAgregarClick()
 
 void FormularioRetencion::cmdCancelarClick()
 {
-    // Nothing was written while editing: the row shows again as it is stored.
-    if (marcaGrilla) actual_ = comoRetencion(dbgRetenciones->modelo().registro(*marcaGrilla));
+    // Nothing was written while editing: the row shows again as it is stored, or, when it cannot
+    // be read, as it was last read, the failure told once. The editing ends either way.
+    const bool leida = !marcaGrilla || protegido_([this] {
+        actual_ = comoRetencion(dbgRetenciones->modelo().registro(*marcaGrilla));
+    });
     mostrarCampos(actual_);
     edicion_ = Edicion::Navegando;
     habilitarEdicion();
     fraRetencion->setTitle(QString());
     resaltarFila(true);
+    if (!leida) {
+        // The names, amounts and details the lookups show would read the same rows: blank.
+        for (QLabel* l : {lblRazonSocial, lblDescConcepto, lblImporteRet, lblEstado}) l->clear();
+        limpiarFilaPropia();
+        return;
+    }
     if (dbgRetenciones->hayFilas() && marcaGrilla) dbgRetenciones->irAId(*marcaGrilla);
     dbgRetencionesRowColChange();
 }
@@ -277,8 +290,8 @@ void FormularioRetencion::dbgRetencionesHeadClick(int columna)
 
 void FormularioRetencion::reconsultar(std::optional<qint64> marca)
 {
-    actual_.reset();
     dbgRetenciones->consultar(orden_);
+    actual_.reset();
     if (!dbgRetenciones->hayFilas()) return;
     if (!marca || !dbgRetenciones->irAId(*marca)) dbgRetenciones->irAUltima();
 }
@@ -452,7 +465,15 @@ void FormularioRetencion::cmdGrabarClick()
     // The saved receipt is made current before the grid is live again: a grid with no current row
     // makes its first row current when it takes the focus, which would show that row (and warn
     // about its subject) on the way. The buttons that need rows are set once the grid holds it.
-    reconsultar(marcaDe(*clave));
+    // When the rows cannot be read again the grid keeps those it showed, and the editing ends
+    // all the same.
+    try {
+        reconsultar(marcaDe(*clave));
+    } catch (const ErrorMotor&) {
+        habilitarEdicion();
+        resaltarFila(true);
+        throw;
+    }
     habilitarEdicion();
     resaltarFila(true);
 }

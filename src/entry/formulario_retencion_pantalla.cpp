@@ -125,6 +125,13 @@ void FormularioRetencion::crearGrilla()
             [this](int columna) { protegido_([&] { dbgRetencionesHeadClick(columna); }); });
     connect(dbgRetenciones, &GrillaRegistros::filaCambiada, this,
             [this] { protegido_([&] { dbgRetencionesRowColChange(); }); });
+    // Receipts the grid cannot read as it shows them are told, and the form closes: the month is
+    // never left on screen with rows missing. A receipt being typed is left to its own buttons.
+    connect(dbgRetenciones, &GrillaRegistros::lecturaFallida, this,
+            [this](const ErrorMotor& error) {
+                protegido_.avisar(error);
+                if (!editando()) reject();
+            });
 
     lblOrden = new QLabel(QStringLiteral("  Ordenadas por:"), this);
     lblOrden->setObjectName(QStringLiteral("lblOrden"));

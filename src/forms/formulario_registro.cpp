@@ -8,6 +8,7 @@
 #include "forms/botones.h"
 #include "forms/campos_edicion.h"
 #include "forms/grilla_registros.h"
+#include "forms/lista_ilegible.h"
 #include "forms/textos_formularios.h"
 
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -58,6 +60,7 @@ void FormularioRegistro::crearPantalla()
             &FormularioRegistro::grillaDblClick);
     connect(grilla_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &FormularioRegistro::grillaHeadClick);
+    vigilarLectura(*this, *grilla_, protegido_);
 
     marco_ = new QGroupBox(this);
     marco_->setObjectName(opciones_.nombreMarco);
@@ -227,12 +230,20 @@ void FormularioRegistro::mostrarSeleccionar()
 
 void FormularioRegistro::iniciar()
 {
+    // Nothing here is told by the form: a list that cannot be read must not be shown empty, so
+    // the failure leaves the constructor for the opener to tell, and the form is never shown.
+    const QScopedValueRollback abriendo(abriendo_, true);
     const auto& columnas = grilla_->modelo().columnas();
     if (!columnas.empty() && columnas.front().ordenable()) {
-        grillaHeadClick(0);
-        return;
+        grilla_->consultar(columnas.front().ordenSql());
+        if (lblOrden_) lblOrden_->setText(columnas.front().textoOrden);
+    } else {
+        grilla_->consultar(ordenFijo_);
     }
-    if (protegido_([this] { grilla_->consultar(ordenFijo_); })) trasConsultar();
+    grilla_->irAUltima();
+    grilla_->comprobarLectura();
+    habilitarEdicion(modo_);
+    mostrarFilaActual();
 }
 
 void FormularioRegistro::habilitarEdicion(Modo modo)
@@ -298,7 +309,8 @@ void FormularioRegistro::mostrarFilaActual()
 
 void FormularioRegistro::grillaRowColChange()
 {
-    if (modo_ != Modo::Navegando) return;
+    // While opening, the row is shown once the rows are known to be readable.
+    if (modo_ != Modo::Navegando || abriendo_) return;
     protegido_([this] { mostrarFilaActual(); });
 }
 
@@ -379,12 +391,15 @@ void FormularioRegistro::cmdGrabarClick()
         return;
     }
 
-    // The row has landed: the grid shows it current, wherever the order puts it.
-    protegido_([&] {
+    // The row has landed: the grid shows it current, wherever the order puts it. When the rows
+    // cannot be read again the grid keeps those it showed, the failure is told once, and the
+    // editing ends all the same.
+    const bool releida = protegido_([&] {
         grilla_->refrescar();
         if (!grilla_->irAId(id)) grilla_->irAUltima();
     });
     habilitarEdicion(Modo::Navegando);
+    if (!releida) return;
     protegido_([&] {
         mostrarFilaActual();
         registroGrabado(grabado, agregando);

@@ -9,6 +9,11 @@
 // fields they store, its key fields, its checks and guards, its texts, and the hooks where it does
 // more (an agent's first branch, the environment after an activation or a deletion). The hooks that
 // receive a row are those of FormularioDe, which a form derives from with its table's typed row.
+//
+// A form is made with its rows read: when they cannot be, its constructor throws ErrorMotor and the
+// opener tells why, so a list that cannot be read is never shown empty. Once open, a failure is
+// told in the form's shape and the form goes on; rows the grid cannot read as it shows them close
+// it (lista_ilegible.h).
 
 #include "forms/campos_edicion.h"
 #include "forms/edicion.h"
@@ -116,7 +121,8 @@ protected:
     // A control of the form's own below the edit frame (a total), live whatever the state.
     void agregarAlPie(QWidget* control);
     // The first activation: the grid in its first order (or the fixed one), on its last row.
-    // A form calls it last in its constructor.
+    // A form calls it last in its constructor. Throws ErrorMotor when the rows cannot be read: the
+    // form is then never shown, and its opener tells why.
     void iniciar();
 
     // ---- Hooks without a row. The hooks that receive the row are FormularioDe's.
@@ -227,6 +233,7 @@ private:
     QString preguntaBorrar_;
     QString claveRepetida_;
     Modo modo_ = Modo::Navegando;
+    bool abriendo_ = false;  // iniciar() is reading the rows the form opens on
     qint64 idEditado_ = 0;
     std::optional<QString> seleccion_;
 };

@@ -27,11 +27,22 @@ GrillaRegistros::GrillaRegistros(BaseDatos& base, const QString& nombre, QWidget
     horizontalHeader()->setStretchLastSection(false);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { Q_EMIT filaCambiada(); });
+    // Told after the painting, once, and only while no query has come since.
+    connect(
+        &modelo_, &ModeloGrilla::paginaIlegible, this,
+        [this] {
+            const auto& falla = modelo_.fallaLectura();
+            if (!falla || fallaContada_) return;
+            fallaContada_ = true;
+            Q_EMIT lecturaFallida(*falla);
+        },
+        Qt::QueuedConnection);
 }
 
 void GrillaRegistros::consultar(const QString& orden)
 {
     modelo_.consultar(orden);
+    fallaContada_ = false;
     orden_ = orden;
     disponerColumnas();
 }
@@ -113,6 +124,14 @@ std::optional<QSqlRecord> GrillaRegistros::registroActual() const
     const auto id = idActual();
     if (!id) return std::nullopt;
     return modelo_.registro(*id);
+}
+
+void GrillaRegistros::comprobarLectura()
+{
+    const auto& falla = modelo_.fallaLectura();
+    if (!falla || fallaContada_) return;
+    fallaContada_ = true;
+    throw *falla;
 }
 
 void GrillaRegistros::irAFila(int fila)

@@ -1,7 +1,8 @@
 #pragma once
 // The read-only grid of a record form or list: the rows of one table in the order the user chose,
 // one current row, columns laid out as the form says (caption, alignment, width in characters,
-// whether the user may resize them, hidden ones).
+// whether the user may resize them, hidden ones). Rows it could not read as it showed them are
+// told to the form through lecturaFallida, once the painting is over.
 
 #include "forms/modelo_grilla.h"
 
@@ -32,6 +33,10 @@ public:
     std::optional<qint64> idActual() const;
     // All the fields of the current row. Throws ErrorMotor.
     std::optional<QSqlRecord> registroActual() const;
+    // Throws the failure of the rows that could not be read since the last query (ErrorMotor):
+    // a form that has just placed its current row asks whether it could. A failure is thrown or
+    // signalled once, never both.
+    void comprobarLectura();
 
     // Makes the row at `fila` current (the nearest one when out of range); nothing when empty.
     void irAFila(int fila);
@@ -41,6 +46,8 @@ public:
 
 Q_SIGNALS:
     void filaCambiada();
+    // Rows of the grid could not be read as it showed them (they show blank): once per query.
+    void lecturaFallida(const ErrorMotor& error);
 
 protected:
     bool viewportEvent(QEvent* evento) override;
@@ -53,4 +60,5 @@ private:
     ModeloGrilla modelo_;
     QString orden_;
     std::vector<int> anchosBase_;  // each column's own width in pixels; 0 when hidden
+    bool fallaContada_ = false;    // the query's failure has been thrown or signalled
 };

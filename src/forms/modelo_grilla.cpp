@@ -31,6 +31,7 @@ void ModeloGrilla::setColumnas(std::vector<ColumnaGrilla> columnas)
     columnas_ = std::move(columnas);
     paginas_.clear();
     recientes_.clear();
+    fallaLectura_.reset();
     endResetModel();
 }
 
@@ -99,6 +100,7 @@ void ModeloGrilla::consultar(const QString& orden)
     filas_ = filas;
     paginas_.clear();
     recientes_.clear();
+    fallaLectura_.reset();
     endResetModel();
 }
 
@@ -115,6 +117,8 @@ int ModeloGrilla::columnCount(const QModelIndex& padre) const
 const ModeloGrilla::Pagina* ModeloGrilla::pagina(int numero) const
 {
     if (const auto it = paginas_.find(numero); it != paginas_.end()) return &it->second;
+    // Once a page has failed the next ones would fail alike, once for every cell painted.
+    if (fallaLectura_) return nullptr;
 
     QStringList campos{QStringLiteral("rowid")};
     for (const ColumnaGrilla& c : columnas_) campos << c.campo;
@@ -140,9 +144,11 @@ const ModeloGrilla::Pagina* ModeloGrilla::pagina(int numero) const
             for (int i = 1; i < fila.count(); ++i) v << fila.value(i);
             nueva.valores.push_back(std::move(v));
         }
-    } catch (const ErrorMotor&) {
-        // A grid cannot report from inside its painting; the row shows empty and the next
-        // operation of the form meets the same failure and reports it.
+    } catch (const ErrorMotor& error) {
+        // A grid cannot report from inside its painting: the rows show blank, and the form is
+        // told once the painting is over.
+        fallaLectura_ = error;
+        Q_EMIT paginaIlegible();
         return nullptr;
     }
 

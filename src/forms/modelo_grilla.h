@@ -5,6 +5,12 @@
 // saved by it, wherever the order puts that row. Pages in the second half are read from the end of
 // the order, and a row's position is counted on the order's keys, so that with an index on the
 // order neither costs more on the last row than on the first.
+//
+// A page that cannot be read leaves its rows blank, for the grid cannot tell anything from inside
+// its painting; the model keeps that failure, asks no more pages until the next query, and signals
+// it once so that the form tells it and does not go on showing a list with rows missing.
+
+#include "database/error_motor.h"
 
 #include <QAbstractTableModel>
 #include <QSqlRecord>
@@ -56,7 +62,8 @@ public:
     const std::vector<ColumnaGrilla>& columnas() const { return columnas_; }
     const QString& tabla() const { return tabla_; }
 
-    // Runs the query again in `orden` (an ORDER BY list). Throws ErrorMotor.
+    // Runs the query again in `orden` (an ORDER BY list). Throws ErrorMotor; the rows then stay as
+    // they were.
     void consultar(const QString& orden);
     // Runs it again in the same order.
     void refrescar() { consultar(orden_); }
@@ -73,6 +80,15 @@ public:
     std::optional<int> posicion(qint64 id) const;
     // All the fields of a row of the table. Throws ErrorMotor.
     std::optional<QSqlRecord> registro(qint64 id) const;
+
+    // Why a page of rows could not be read since the last query; nothing while every page asked
+    // for was read.
+    const std::optional<ErrorMotor>& fallaLectura() const { return fallaLectura_; }
+
+Q_SIGNALS:
+    // A page of rows could not be read: once per query, as soon as it happens (the grid may be
+    // painting).
+    void paginaIlegible() const;
 
 private:
     struct Pagina {
@@ -103,4 +119,5 @@ private:
     int filas_ = 0;
     mutable std::map<int, Pagina> paginas_;
     mutable std::deque<int> recientes_;
+    mutable std::optional<ErrorMotor> fallaLectura_;
 };

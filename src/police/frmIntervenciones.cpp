@@ -104,7 +104,8 @@ frmIntervenciones::frmIntervenciones(Contexto& contexto, QWidget* parent)
     conectarCampos();
     resize(760, 600);
     iniciar();
-    protegido()([this] { actualizaTotalGeneral(); });
+    // Part of what the window opens on: a total that cannot be read keeps it from opening.
+    actualizaTotalGeneral();
 }
 
 void frmIntervenciones::prepararCampos()

@@ -5,6 +5,7 @@
 #include "forms/botones.h"
 #include "forms/campos_edicion.h"
 #include "forms/grilla_registros.h"
+#include "forms/lista_ilegible.h"
 #include "platform/dialogs.h"
 #include "platform/reloj.h"
 #include "police/conteo_estampillas.h"
@@ -63,11 +64,11 @@ frmMultasTurno::frmMultasTurno(Contexto& contexto, const Turno& turno,
     setObjectName(u"FrmMultasTurno"_s);
     setWindowTitle(u"Multas y Estampillas Cobradas En Un Turno"_s);
     crearPantalla();
+    vigilarLectura(*this, *dbgTurnos, protegido_);
     // The counts shown are those the finish stores: nothing can be entered while this is open.
-    protegido_([this] {
-        mostrarConteos();
-        dbgTurnos->consultar({});
-    });
+    // What cannot be read is not shown: the failure goes to the opener.
+    mostrarConteos();
+    dbgTurnos->consultar({});
 }
 
 void frmMultasTurno::crearPantalla()

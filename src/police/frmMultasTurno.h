@@ -26,6 +26,7 @@ class frmMultasTurno final : public QDialog {
     Q_OBJECT
 public:
     // `borrador` prints the draft rendition of the shift; without it its button stays disabled.
+    // Throws ErrorMotor when the counts or the fines cannot be read: it is then never shown.
     frmMultasTurno(Contexto& contexto, const Turno& turno,
                    std::function<void(const Turno&)> borrador, QWidget* parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include "database/entorno.h"
 #include "forms/botones.h"
 #include "forms/grilla_registros.h"
+#include "forms/lista_ilegible.h"
 #include "platform/dialogs.h"
 #include "platform/reloj.h"
 #include "police/frmMultasTurno.h"
@@ -119,8 +120,11 @@ void frmTurnosPolicia::crearPantalla()
 
     connect(dbgTurnos, &GrillaRegistros::filaCambiada, this,
             [this] { protegido_([this] { dbgTurnosRowColChange(); }); });
-    connect(chkTodasCabeceras, &QCheckBox::clicked, this,
-            [this] { protegido_([this] { listar(); }); });
+    // The box would say one set of shifts while the list still showed the other.
+    connect(chkTodasCabeceras, &QCheckBox::clicked, this, [this] {
+        if (!protegido_([this] { listar(); })) reject();
+    });
+    vigilarLectura(*this, *dbgTurnos, protegido_);
     connect(cmdIniciarTurno, &QPushButton::clicked, this,
             [this] { protegido_([this] { cmdIniciarTurnoClick(); }); });
     connect(cmdFinalizar, &QPushButton::clicked, this,
@@ -142,7 +146,10 @@ void frmTurnosPolicia::showEvent(QShowEvent* evento)
     QDialog::showEvent(evento);
     if (!primeraActivacion_) return;
     primeraActivacion_ = false;
-    protegido_([this] { primeraActivacion(); });
+    // Shifts that cannot be read are never shown as an empty list: the failure is told (before the
+    // window reaches the screen) and the window closes as soon as it is shown.
+    if (!protegido_([this] { primeraActivacion(); }))
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
 void frmTurnosPolicia::primeraActivacion()
@@ -161,6 +168,7 @@ void frmTurnosPolicia::primeraActivacion()
         cmdIniciarTurno->hide();
         lblMensaje->show();
         listar();
+        dbgTurnos->comprobarLectura();
         return;
     }
     chkTodasCabeceras->setChecked(true);
@@ -170,6 +178,7 @@ void frmTurnosPolicia::primeraActivacion()
     cmdIniciarTurno->setVisible(!abierto);
     cmdFinalizar->setVisible(abierto);
     listar();
+    dbgTurnos->comprobarLectura();
 }
 
 void frmTurnosPolicia::listar()

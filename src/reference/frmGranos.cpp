@@ -5,6 +5,7 @@
 #include "database/filas.h"
 #include "forms/botones.h"
 #include "forms/grilla_registros.h"
+#include "forms/lista_ilegible.h"
 #include "platform/dialogs.h"
 
 #include <QHBoxLayout>
@@ -46,8 +47,11 @@ frmGranos::frmGranos(Contexto& contexto, QWidget* parent)
         if (!cmdSeleccionar_->isHidden()) cmdSeleccionarClick();
     });
 
-    protegido_([this] { dbgGranos_->consultar({}); });  // as stored
+    vigilarLectura(*this, *dbgGranos_, protegido_);
+    // As stored. A list that cannot be read is not shown: the failure goes to the opener.
+    dbgGranos_->consultar({});
     dbgGranos_->irAFila(0);
+    dbgGranos_->comprobarLectura();
     resize(420, 380);
 }
 

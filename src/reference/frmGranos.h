@@ -19,6 +19,7 @@ struct Contexto;
 class frmGranos final : public QDialog {
     Q_OBJECT
 public:
+    // Throws ErrorMotor when the list cannot be read: it is then never shown.
     explicit frmGranos(Contexto& contexto, QWidget* parent = nullptr);
 
     const std::optional<QString>& seleccion() const { return seleccion_; }

@@ -6,6 +6,7 @@
 #include "forms/ayuda.h"
 #include "forms/botones.h"
 #include "forms/grilla_registros.h"
+#include "forms/lista_ilegible.h"
 #include "forms/textos_formularios.h"
 #include "platform/dialogs.h"
 
@@ -57,9 +58,12 @@ frmRegimenes::frmRegimenes(Contexto& contexto, QWidget* parent)
                                 Icono::Informacion);
     });
 
-    // Opening: the regimes in code order, the last one current.
-    protegido_([this] { dbgRegimenes_->consultar(u"Cod_Regimen"_s); });
+    vigilarLectura(*this, *dbgRegimenes_, protegido_);
+    // Opening: the regimes in code order, the last one current. A list that cannot be read is not
+    // shown: the failure goes to the opener.
+    dbgRegimenes_->consultar(u"Cod_Regimen"_s);
     dbgRegimenes_->irAUltima();
+    dbgRegimenes_->comprobarLectura();
     cmdActivar_->setEnabled(dbgRegimenes_->hayFilas());
     resize(520, 400);
 }

@@ -16,6 +16,7 @@ struct Contexto;
 class frmRegimenes final : public QDialog {
     Q_OBJECT
 public:
+    // Throws ErrorMotor when the list cannot be read: it is then never shown.
     explicit frmRegimenes(Contexto& contexto, QWidget* parent = nullptr);
 
     // Makes the current regime active; the list stays open.

@@ -24,7 +24,8 @@ public:
 
     // Chooses the class the form lists and stores: 0 every class, 1 to 3 one of them, with the
     // caption that names it. Another value is remembered as the class to store but changes
-    // neither the list nor the caption.
+    // neither the list nor the caption. Throws ErrorMotor when the class's rows cannot be read,
+    // as the constructor does.
     void setearSeleccion(int tipoSeleccion);
     int clase() const { return clase_; }
 

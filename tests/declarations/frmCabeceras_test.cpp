@@ -1,6 +1,7 @@
 // The declarations form as the user drives it: each mode's caption, buttons and rows; creating,
 // modifying and deleting a month; activating; rectifying; emitting the declaration file; undoing
-// an import; the police regime's buttons; and the menu items that open it.
+// an import; the police regime's buttons; each button while no row can be read; and the menu items
+// that open it.
 
 #include "declarations/frmCabeceras.h"
 #include "forms/frmAyuda.h"
@@ -14,6 +15,7 @@
 #include "support/filas_prueba.h"
 #include "support/formularios_prueba.h"
 #include "support/impresora_del_programa.h"
+#include "support/lecturas_fallidas.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -521,6 +523,52 @@ TEST_F(FrmCabecerasTest, losBotonesDelRegimenPolicial)
     pulsar(*form, u"cmdIntervenciones"_s);
     EXPECT_EQ(pedidos, QList<qint64>{id});
     EXPECT_EQ(estado(*form), u" Cerrada"_s);
+}
+
+// Each button while no row of the database can be read (the journal of a write the disk cut
+// short could not be played back): the user hears the failure once for each button pressed, the
+// list keeps the months it showed, and the form ends browsing, ready to be left. A month that
+// could not be saved stays pending until Cancelar, which cannot show the row again either.
+TEST_F(FrmCabecerasTest, cadaBotonSinPoderLeerAvisaUnaVezYDejaSalir)
+{
+    vencimiento(2004, 5, u"2004-06-15"_s);
+    const qint64 abierta = cabecera({.estado = u"2"_s, .origen = u"I"_s});
+    retencion(abierta, {.comprobante = u"00000042"_s, .marca = u"I"_s});
+    cabecera({.mes = u"04"_s, .estado = u"3"_s});
+    cabecera({.mes = u"03"_s, .estado = u"1"_s});  // empty: the one maintenance lists
+    entorno.activarCabecera(abierta);
+    const struct {
+        ModoCabeceras modo;
+        QStringList botones;
+        qsizetype avisos;
+    } casos[] = {
+        {ModoCabeceras::Emision, {u"cmdDecJurada"_s}, 1},
+        {ModoCabeceras::Emision, {u"cmdPago"_s}, 1},
+        {ModoCabeceras::Rectificacion, {u"cmdRectificar"_s}, 1},
+        {ModoCabeceras::Deshacer, {u"cmdDeshacer"_s}, 1},
+        {ModoCabeceras::Mantenimiento, {u"cmdBorrar"_s}, 1},
+        {ModoCabeceras::Mantenimiento, {u"cmdCrear"_s, u"cmdGrabar"_s, u"cmdCancelar"_s}, 2},
+        {ModoCabeceras::Mantenimiento, {u"CmdModificar"_s, u"cmdGrabar"_s, u"cmdCancelar"_s}, 2},
+        {ModoCabeceras::Activacion, {u"cmdActivar"_s}, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((tituloModo(c.modo) + u": "_s + c.botones.join(u", "_s)).toStdString());
+        const auto form = abrir(c.modo);
+        const QStringList antes = filas(*form);
+        dialogs.mensajes.clear();
+        dialogs.respuestas = {Respuesta::Si, Respuesta::Si, Respuesta::Si};
+        dialogs.rutas = {carpeta.dir.path()};
+        {
+            LecturasFallidas ilegible(base);
+            for (const QString& b : c.botones) pulsar(*form, b);
+            EXPECT_EQ(filas(*form), antes);
+        }
+        const QStringList textos = dialogs.textosMostrados();
+        EXPECT_EQ(textos.size(), c.avisos) << textos.join(u" | "_s).toStdString();
+        for (const QString& t : textos) EXPECT_TRUE(t.contains(u"disco lleno"_s)) << t.toStdString();
+        EXPECT_FALSE(form->editando());
+        EXPECT_TRUE(habilitado(*form, u"cmdSalir"_s));
+    }
 }
 
 TEST(FrmCabecerasMenu, cadaItemAbreElFormularioEnSuModo)

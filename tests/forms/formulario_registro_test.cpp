@@ -7,7 +7,9 @@
 #include "support/entorno_prueba.h"
 #include "support/filas_prueba.h"
 #include "support/formularios_prueba.h"
+#include "support/lecturas_fallidas.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -377,6 +379,45 @@ TEST_F(FormularioRegistroTest, UnaTablaGrandeSeAbreEnSuUltimaFilaYSeRecorreEnOrd
     alta(form, u"9500"_s, u"N04321x"_s);
     EXPECT_EQ(grillaDe(form).filaActual(), 4321);
     EXPECT_EQ(actual(form, 0), u"9500"_s);
+}
+
+// A list that cannot be read is never shown empty (the journal of a write the disk cut short could
+// not be played back): the form is not made, and its opener tells why; the form says nothing.
+TEST_F(FormularioRegistroTest, UnaListaQueNoSePuedeLeerNoSeAbre)
+{
+    agregarFila(u"0001"_s, u"UNO"_s);
+    LecturasFallidas ilegible(e.base);
+    try {
+        frmPrueba form(e.contexto);
+        ADD_FAILURE() << "el formulario no debió quedar hecho";
+    } catch (const ErrorMotor& error) {
+        EXPECT_EQ(error.numero(), errores::DiscoLleno);
+    }
+    EXPECT_TRUE(e.dialogs.mensajes.empty());
+}
+
+// Rows that cannot be read by the time the grid shows them (the first page, once the form opened
+// on the last) do not stay on screen as blank rows: the failure is told once, however often they
+// are painted, and the form closes.
+TEST_F(FormularioRegistroTest, FilasQueNoSePuedenLeerAlMostrarlasCierranElFormulario)
+{
+    e.base.ejecutar(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 900) "
+                    u"INSERT INTO Prueba (Codigo, Nombre) SELECT printf('%04d', i), 'N' FROM n"_s);
+    frmPrueba form(e.contexto);
+    form.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(e.dialogs.mensajes.empty());
+
+    LecturasFallidas ilegible(e.base);
+    GrillaRegistros& grilla = grillaDe(form);
+    grilla.scrollToTop();
+    for (int i = 0; i < 3; ++i) grilla.viewport()->repaint();
+    EXPECT_EQ(celda(form, 0, 0), QString());
+    QApplication::processEvents();
+
+    ASSERT_EQ(e.dialogs.mensajes.size(), 1U);
+    EXPECT_TRUE(e.dialogs.mensajes[0].texto.contains(u"disco lleno"_s));
+    EXPECT_FALSE(form.isVisible());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // Which window each menu item opens: every form that exists is reachable from its own item, and an
-// item wired to another item's form fails here.
+// item wired to another item's form fails here. A list that cannot be read opens nothing.
 
 #include "shell/formularios_menu.h"
 #include "shell/menu_principal.h"
+#include "support/lecturas_fallidas.h"
 #include "support/ventana_principal.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <map>
 
@@ -98,6 +100,52 @@ TEST_F(FormulariosMenuTest, CadaItemAbreSuVentana)
         ventana.accion(QString::fromLatin1(i.item))->trigger();
         // As text, so that a failure reads: one window, nothing or several.
         EXPECT_EQ(abiertas.join(QStringLiteral(" | ")).toStdString(), std::string(i.ventana));
+    }
+}
+
+// Every item whose window opens on rows of the database, while no row can be read (the journal
+// of a write the disk cut short could not be played back): the user hears why, once, and no window
+// reaches the screen, least of all one showing an empty list.
+TEST_F(FormulariosMenuTest, UnaListaQueNoSePuedeLeerNoSeMuestra)
+{
+    const QStringList sinFilas = {"mnuDetalleIntervenciones", "mnuImportarSuj", "mnuImportarRet",
+                                  "MnuActualizaciones"};
+    iniciar();
+    conectarFormularios(ventana, contexto);
+    activarAgente(QStringLiteral("012345"));
+    activarSucursal(QStringLiteral("012345"), QStringLiteral("0000"));
+    // A window handed to the screen stays there unless it closes as it is shown.
+    QStringList mostradas;
+    dialogs.guion.alAbrir = [&mostradas](QDialog& v) {
+        v.show();
+        QApplication::processEvents();
+        if (v.isVisible()) mostradas << QString::fromLatin1(v.metaObject()->className());
+        v.hide();
+    };
+    std::map<QString, qint64> declaraciones;
+    for (const ItemVentana& i : kItems) {
+        if (sinFilas.contains(QString::fromLatin1(i.item))) continue;
+        SCOPED_TRACE(i.ventana);
+        const QString regimen = QString::fromLatin1(i.regimen);
+        if (!declaraciones.contains(regimen))
+            declaraciones[regimen] = prueba::cabecera(base, QStringLiteral("012345"),
+                                                      QStringLiteral("0000"), QStringLiteral("05"),
+                                                      regimen);
+        activarRegimen(regimen);
+        entorno.activarCabecera(declaraciones[regimen]);
+        ventana.actualizarMenus();
+        ASSERT_TRUE(habilitado(i.item) && visible(i.item));
+
+        mostradas.clear();
+        dialogs.guion.mensajes.clear();
+        {
+            LecturasFallidas ilegible(base);
+            ventana.accion(QString::fromLatin1(i.item))->trigger();
+        }
+        EXPECT_EQ(mostradas.join(QStringLiteral(" | ")).toStdString(), "");
+        const QStringList textos = dialogs.textos();
+        ASSERT_EQ(textos.size(), 1) << textos.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(textos[0].contains(QStringLiteral("disco lleno"))) << textos[0].toStdString();
     }
 }
 

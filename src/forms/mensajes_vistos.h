@@ -1,0 +1,44 @@
+#pragma once
+// The dialogs of one action of a form, which pass everything on to the program's and remember the
+// messages the action showed. An action that reads its rows again at its end (closed or not, the
+// row shows what the database holds) tells a failure of that reading only when the action has not
+// just told the same failure: the user never reads the same box twice.
+//
+//     MensajesVistos vistos(contexto.dialogs);
+//     Contexto accion{contexto.base, contexto.entorno, vistos, contexto.reloj,
+//                     contexto.impresora, contexto.carpeta};
+//     emitirDeclaracion(accion, id, pasos);
+//     if (falla && !vistos.dijo(*falla)) protegido.avisar(*falla);
+
+#include "platform/dialogs.h"
+
+#include <QStringList>
+
+class ErrorMotor;
+
+class MensajesVistos final : public Dialogs {
+public:
+    explicit MensajesVistos(Dialogs& destino) : destino_(destino) {}
+
+    // Whether a message shown so far told `error` (its description, in whatever shape).
+    bool dijo(const ErrorMotor& error) const;
+
+    Respuesta mostrar(const Mensaje& mensaje) override;
+    std::optional<QString> pedirTexto(const QString& texto, const QString& titulo,
+                                      const QString& inicial) override;
+    std::optional<QString> pedirImporte(const QString& texto, const QString& titulo,
+                                        const QString& inicial) override;
+    std::optional<QString> pedirTextoHasta(const QString& texto, const QString& titulo,
+                                           int largoMaximo) override;
+    QString elegirArchivo(const QString& titulo, const QString& carpetaInicial,
+                          const QString& filtro) override;
+    QString elegirCarpeta(const QString& titulo, const QString& carpetaInicial) override;
+    QString elegirArchivoGuardar(const QString& titulo, const QString& propuesto,
+                                 const QString& filtro) override;
+    int abrirModal(QDialog& formulario) override;
+    void abrirConEscritorio(const QString& rutaODireccion, const Mensaje& siNoSeAbre) override;
+
+private:
+    Dialogs& destino_;
+    QStringList textos_;
+};
