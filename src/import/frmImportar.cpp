@@ -2,9 +2,11 @@
 
 #include "common/contexto.h"
 #include "database/entorno.h"
+#include "database/error_motor.h"
 #include "import/corrida_importacion.h"
 #include "platform/dialogs.h"
 #include "forms/ayuda.h"
+#include "forms/avisos_error.h"
 #include "forms/cursor_espera.h"
 #include "forms/selectores.h"
 
@@ -187,9 +189,20 @@ void frmImportar::cmdImportarClick()
         return;
     }
     // The active branch and declaration are read again: the run moved the branch's counter and
-    // marked the declaration as imported.
-    contexto_.entorno.releerSucursal();
-    contexto_.entorno.releerCabecera();
+    // marked the declaration as imported. The run is stored whatever that read meets (another
+    // program holding the file), and the user is told so.
+    try {
+        contexto_.entorno.releerSucursal();
+        contexto_.entorno.releerCabecera();
+    } catch (const ErrorMotor& error) {
+        mostrarErrorOperacion(
+            contexto_.dialogs, error.numero(),
+            QStringLiteral("La importación quedó guardada, pero no se pudo volver a leer la "
+                           "sucursal y la declaración activas (error %1): lo que muestra la "
+                           "ventana principal puede no estar al día hasta que vuelva a "
+                           "activarlas.")
+                .arg(error.numero()));
+    }
 }
 
 void frmImportar::cmdInstruccionesClick()

@@ -131,6 +131,41 @@ TEST_F(frmImportarTest, BuscarVerificaEImportar)
     EXPECT_EQ(dialogos.mensajes.size(), 1u);
 }
 
+// Another program takes the file the moment the run is stored: the run stands, the branch and the
+// declaration the window shows cannot be read again, and the user is told so instead of the
+// failure ending the program.
+TEST_F(frmImportarTest, UnaRelecturaQueFallaTrasLaCorridaSeDiceYLaCorridaQueda)
+{
+    const QString ruta = archivo({C{}.linea(), R{}.linea()});
+    entorno.activarAgente(QStringLiteral("000123"));
+    entorno.activarSucursal(QStringLiteral("0001"));
+    auto f = abrir(kTituloImportarDDJJ);
+    dialogos.rutas = {ruta};
+    pulsar(*f, QStringLiteral("cmdBuscar"));
+    ASSERT_TRUE(habilitado(*f, QStringLiteral("cmdImportar")));
+
+    base.setEsperaOcupada(50);
+    BaseDatos otro;
+    dialogos.alMostrar = [&](const Mensaje& m) {
+        if (m.titulo != QStringLiteral("Fin del Proceso")) return;
+        otro.abrir(base.ruta());
+        otro.ejecutar(QStringLiteral("BEGIN EXCLUSIVE"));
+    };
+    dialogos.mensajes.clear();
+    EXPECT_NO_THROW(pulsar(*f, QStringLiteral("cmdImportar")));
+    dialogos.alMostrar = {};
+    otro.ejecutar(QStringLiteral("ROLLBACK"));
+
+    ASSERT_EQ(dialogos.mensajes.size(), 2u);
+    EXPECT_EQ(dialogos.mensajes[1].titulo, QStringLiteral("Error 3260"));
+    EXPECT_EQ(dialogos.mensajes[1].texto,
+              QString::fromUtf8("La importación quedó guardada, pero no se pudo volver a leer la "
+                                "sucursal y la declaración activas (error 3260): lo que muestra la "
+                                "ventana principal puede no estar al día hasta que vuelva a "
+                                "activarlas."));
+    EXPECT_EQ(comprobantes(idImportada()), QStringList({"00000042 5 I"}));
+}
+
 // A run that keeps nothing: the window ends with what happened, and Importar tries again, checking
 // the file anew first (with its question, since the file may have changed in the meantime).
 TEST_F(frmImportarTest, TrasUnaCorridaFallidaDiceQuePasoYSePuedeReintentar)
