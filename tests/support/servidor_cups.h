@@ -8,6 +8,7 @@
 #include <QMarginsF>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class ServidorCups {
@@ -16,6 +17,16 @@ public:
         QString nombre;
         QString papel;       // the queue's default paper: "A4" or "Letter"
         QMarginsF margenes;  // where the printer cannot print, in points
+        // It also takes paper of any size, as most printers' drivers say (the generic PostScript
+        // one among them); the print dialog then treats its page set-up otherwise.
+        bool medidaLibre = true;
+    };
+
+    // What the queue's filter got with the last job: the copies the print system is to make
+    // and the job's options ("name=value").
+    struct Recibido {
+        int copias = 0;
+        QStringList opciones;
     };
 
     ServidorCups();
@@ -37,6 +48,7 @@ public:
 
     // The file the queue writes its last job to.
     QString salida(const QString& cola) const;
+    Recibido recibido(const QString& cola) const;
     // The jobs of the queue still waiting or printing, or those it finished.
     int trabajos(const QString& cola, bool terminados);
     // Whether every job of the queue has finished, waiting a while for them.
