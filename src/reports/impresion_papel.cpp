@@ -75,9 +75,8 @@ EnvioImpresora imprimirEnPapel(PaginasReporte& hojas, QPrinter& impresora, Conju
     EstadoCola cola;
     if (aCola) {
         cola = consultarCola(nombre);
-        if (!cola.existe)
-            return noRecibio(nombre, rechazoDelUltimoPedido().value_or(
-                                         QStringLiteral("ya no está en el sistema de impresión")));
+        if (!cola.responde) return noRecibio(nombre, kSistemaNoResponde);
+        if (!cola.existe) return noRecibio(nombre, kYaNoEsta);
         if (!cola.aceptaTrabajos) return noRecibio(nombre, kNoAceptaTrabajos);
     }
 

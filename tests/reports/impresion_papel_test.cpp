@@ -439,4 +439,37 @@ TEST_F(ImpresionPapelTest, PaginasQueNoSePuedenImprimirSeDicenYNoSeImprimeNada)
     }
 }
 
+// The print system stops, or the chosen queue is removed, while the dialog is open: each is said
+// for what it is, and nothing is printed.
+TEST_F(ImpresionPapelTest, UnSistemaQueDejaDeResponderNoEsUnaColaQueYaNoEsta)
+{
+    ASSERT_EQ(cups.agregarCola({QStringLiteral("Cola"), QStringLiteral("A4"), {12, 12, 12, 12}}),
+              QString());
+    ASSERT_EQ(cups.agregarCola({QStringLiteral("Otra"), QStringLiteral("A4"), {12, 12, 12, 12}}),
+              QString());
+    const struct {
+        const char* cola;
+        std::function<void()> mientras;
+        QString motivo;
+    } casos[] = {
+        {"Otra", [&] { ASSERT_EQ(cups.quitarCola(QStringLiteral("Otra")), QString()); },
+         QStringLiteral("ya no está en el sistema de impresión")},
+        {"Cola", [&] { cups.detener(); },
+         QStringLiteral("el sistema de impresión de este equipo no responde")},
+    };
+    for (const auto& c : casos) {
+        const QString cola = QString::fromLatin1(c.cola);
+        SCOPED_TRACE(c.cola);
+        const std::vector<Mensaje> dichos =
+            imprimirConDialogo({.colas = {cola}, .antes = c.mientras});
+        ASSERT_EQ(dichos.size(), 1u);
+        EXPECT_EQ(dichos[0].texto,
+                  QStringLiteral("Error Nº 504 - La impresora '%1' no recibió el documento: %2.\n"
+                                 "No se imprimió nada.")
+                      .arg(cola, c.motivo));
+        EXPECT_EQ(dichos[0].titulo, QStringLiteral("Error al imprimir"));
+        EXPECT_FALSE(QFile::exists(cups.salida(cola)));
+    }
+}
+
 } // namespace

@@ -165,11 +165,15 @@ ServidorCups::ServidorCups()
 
 ServidorCups::~ServidorCups()
 {
-    if (cupsd_.state() != QProcess::NotRunning) {
-        cupsd_.terminate();
-        if (!cupsd_.waitForFinished(10000)) cupsd_.kill();
-        cupsd_.waitForFinished(5000);
-    }
+    detener();
+}
+
+void ServidorCups::detener()
+{
+    if (cupsd_.state() == QProcess::NotRunning) return;
+    cupsd_.terminate();
+    if (!cupsd_.waitForFinished(10000)) cupsd_.kill();
+    cupsd_.waitForFinished(5000);
 }
 
 QString ServidorCups::ejecutar(const QString& programa, const QStringList& argumentos)
@@ -213,6 +217,11 @@ QString ServidorCups::negarUsuarios(const QString& cola)
     return ejecutar(QStringLiteral("lpadmin"),
                     {QStringLiteral("-p"), cola, QStringLiteral("-u"),
                      QStringLiteral("allow:nadie-de-la-prueba")});
+}
+
+QString ServidorCups::quitarCola(const QString& cola)
+{
+    return ejecutar(QStringLiteral("lpadmin"), {QStringLiteral("-x"), cola});
 }
 
 QString ServidorCups::salida(const QString& cola) const

@@ -45,6 +45,11 @@ public:
     QString pausar(const QString& cola);
     // A queue that takes jobs from no user.
     QString negarUsuarios(const QString& cola);
+    // The queue is removed, as lpadmin -x does.
+    QString quitarCola(const QString& cola);
+
+    // The print system stops, as when its service is stopped or fails; its queues stay.
+    void detener();
 
     // The file the queue writes its last job to.
     QString salida(const QString& cola) const;
