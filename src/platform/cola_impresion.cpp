@@ -21,11 +21,19 @@ EstadoCola consultarCola(const QString& impresora)
     const QByteArray instancia = impresora.section(QLatin1Char('/'), 1).toLocal8Bit();
     const std::unique_ptr<cups_dest_t, LiberarDestino> destino(cupsGetNamedDest(
         CUPS_HTTP_DEFAULT, cola.constData(), instancia.isEmpty() ? nullptr : instancia.constData()));
-    if (!destino) return {};
+    if (!destino) {
+        // libcups says the queue does not exist also when the print system does not answer at
+        // all: a question of its own to the system tells the two apart.
+        const std::unique_ptr<ipp_t, decltype(&ippDelete)> respuesta(
+            cupsDoRequest(CUPS_HTTP_DEFAULT, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"),
+            &ippDelete);
+        return {.responde = respuesta != nullptr};
+    }
     const auto opcion = [&](const char* nombre) {
         return QByteArray(cupsGetOption(nombre, destino->num_options, destino->options));
     };
     EstadoCola estado;
+    estado.responde = true;
     estado.existe = true;
     estado.aceptaTrabajos = opcion("printer-is-accepting-jobs") != "false";
     estado.enPausa = opcion("printer-state").toInt() == kDetenida;
@@ -41,9 +49,9 @@ std::optional<QString> rechazoDelUltimoPedido()
     case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
         return kNoAceptaTrabajos;
     case IPP_STATUS_ERROR_NOT_FOUND:
-        return QStringLiteral("ya no está en el sistema de impresión");
+        return kYaNoEsta;
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return QStringLiteral("el sistema de impresión de este equipo no responde");
+        return kSistemaNoResponde;
     case IPP_STATUS_ERROR_FORBIDDEN:
     case IPP_STATUS_ERROR_NOT_AUTHORIZED:
     case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:

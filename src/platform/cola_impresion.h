@@ -8,7 +8,8 @@
 #include <optional>
 
 struct EstadoCola {
-    bool existe = false;          // the print system knows the queue
+    bool responde = false;        // the print system answers
+    bool existe = false;          // it knows the queue
     bool aceptaTrabajos = false;  // it takes new jobs (not closed with cupsreject)
     bool enPausa = false;         // it takes them and holds them until resumed (cupsdisable)
 };
@@ -21,3 +22,6 @@ EstadoCola consultarCola(const QString& impresora);
 std::optional<QString> rechazoDelUltimoPedido();
 
 inline const QString kNoAceptaTrabajos = QStringLiteral("no está aceptando trabajos");
+inline const QString kYaNoEsta = QStringLiteral("ya no está en el sistema de impresión");
+inline const QString kSistemaNoResponde =
+    QStringLiteral("el sistema de impresión de este equipo no responde");

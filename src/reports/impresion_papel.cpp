@@ -2,11 +2,12 @@
 
 #include "database/error_motor.h"
 #include "platform/cola_impresion.h"
-#include "reports/hojas_a4.h"
+#include "reports/colocacion_hoja.h"
 #include "reports/paginas_reporte.h"
 
 #include <QDir>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <algorithm>
 
@@ -43,18 +44,39 @@ QRectF areaImprimible(const QPageLayout& hoja)
                   -std::max(propios.bottom(), impresora.bottom()));
 }
 
+// The sheets `orden` names, one a page in that order, each placed on its page as `colocacion`
+// says; false when the device could not be painted on. Sheets that follow one another go in one
+// pass; the others each from the marks of the measure.
+bool pintarHojas(PaginasReporte& hojas, const std::vector<int>& orden, QPrinter& impresora,
+                 const ColocacionHoja& colocacion)
+{
+    QPainter pintor;
+    if (!pintor.begin(&impresora)) return false;
+    // The sheet's millimetres become the printer's pixels through the placement.
+    pintor.translate(colocacion.esquina.x() * impresora.logicalDpiX() / 25.4,
+                     colocacion.esquina.y() * impresora.logicalDpiY() / 25.4);
+    pintor.scale(colocacion.escala, colocacion.escala);
+    for (std::size_t desde = 0; desde < orden.size();) {
+        std::size_t hasta = desde;
+        while (hasta + 1 < orden.size() && orden[hasta + 1] == orden[hasta] + 1) ++hasta;
+        if (desde > 0 && !impresora.newPage()) return false;
+        hojas.pintarEn(orden[desde], orden[hasta], pintor, impresora);
+        desde = hasta + 1;
+    }
+    return pintor.end();
+}
+
 } // namespace
 
-EnvioImpresora imprimirEnPapel(PaginasReporte& hojas, QPrinter& impresora)
+EnvioImpresora imprimirEnPapel(PaginasReporte& hojas, QPrinter& impresora, ConjuntoHojas conjunto)
 {
     const bool aCola = impresora.outputFormat() == QPrinter::NativeFormat;
     const QString nombre = impresora.printerName();
     EstadoCola cola;
     if (aCola) {
         cola = consultarCola(nombre);
-        if (!cola.existe)
-            return noRecibio(nombre, rechazoDelUltimoPedido().value_or(
-                                         QStringLiteral("ya no está en el sistema de impresión")));
+        if (!cola.responde) return noRecibio(nombre, kSistemaNoResponde);
+        if (!cola.existe) return noRecibio(nombre, kYaNoEsta);
         if (!cola.aceptaTrabajos) return noRecibio(nombre, kNoAceptaTrabajos);
     }
 
@@ -69,6 +91,17 @@ EnvioImpresora imprimirEnPapel(PaginasReporte& hojas, QPrinter& impresora)
                          .arg(medida.hojas)
                          .arg(paginas.toString())},
                     {}};
+        const std::vector<int> orden =
+            hojasAImprimir(medida.hojas, paginas, conjunto,
+                           impresora.pageOrder() == QPrinter::LastPageFirst);
+        if (orden.empty())
+            return {{errores_impresion::Paginas,
+                     QStringLiteral("El documento tiene %1 hoja(s): entre las páginas pedidas no "
+                                    "hay ninguna %2.\nNo se imprimió nada.")
+                         .arg(medida.hojas)
+                         .arg(conjunto == ConjuntoHojas::Pares ? QStringLiteral("par")
+                                                               : QStringLiteral("impar"))},
+                    {}};
 
         const QPageLayout hoja = impresora.pageLayout();
         const ColocacionHoja colocacion =
@@ -76,7 +109,9 @@ EnvioImpresora imprimirEnPapel(PaginasReporte& hojas, QPrinter& impresora)
                         medida.tinta);
         // From the paper's corner: the placement has already kept the ink off the margins.
         impresora.setFullPage(true);
-        if (!pintarCopias(hojas.reporte(), hojas.copias(), impresora, colocacion, paginas)) {
+        // The resolution the sheets are laid out at.
+        impresora.setResolution(PaginasReporte::kPuntosPorPulgada);
+        if (!pintarHojas(hojas, orden, impresora, colocacion)) {
             if (!aCola)
                 return {{errores_impresion::ArchivoPdf,
                          QStringLiteral("No se pudo escribir el archivo '%1'.")

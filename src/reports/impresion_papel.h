@@ -7,6 +7,7 @@
 // to its file.
 
 #include "platform/impresion.h"
+#include "reports/seleccion_hojas.h"
 
 #include <QString>
 
@@ -19,5 +20,7 @@ struct EnvioImpresora {
 };
 
 // The copies of the report `hojas` lays out, measured by its passes (those already made are not
-// made again).
-EnvioImpresora imprimirEnPapel(PaginasReporte& hojas, QPrinter& impresora);
+// made again): the sheets the printer's pages and page order ask for, and of them those of
+// `conjunto`, each painted by itself as the preview paints it.
+EnvioImpresora imprimirEnPapel(PaginasReporte& hojas, QPrinter& impresora,
+                               ConjuntoHojas conjunto = ConjuntoHojas::Todas);

@@ -104,23 +104,21 @@ void sinLigaduras(QFont& fuente)
 
 } // namespace
 
-Lienzo::Lienzo(QPainter& pintor, QPagedPaintDevice& dispositivo, double margen,
-               const QPageRanges& paginas)
+Lienzo::Lienzo(QPainter& pintor, QPagedPaintDevice& dispositivo, double margen)
     : pintor_(&pintor),
       medida_(dispositivo),
       paginado_(&dispositivo),
       margen_(margen),
       escalaX_(dispositivo.logicalDpiX() / 25.4),
-      escalaY_(dispositivo.logicalDpiY() / 25.4),
-      paginas_(paginas)
+      escalaY_(dispositivo.logicalDpiY() / 25.4)
 {
-    // The pass ends with the last page asked for.
-    if (!paginas_.isEmpty()) hasta_ = paginas_.lastPage() - 1;
 }
 
-Lienzo::Lienzo(QPainter* pintor, QPaintDevice& medida, int desde, int hasta, MarcasHojas* marcas)
+Lienzo::Lienzo(QPainter* pintor, QPaintDevice& medida, int desde, int hasta, MarcasHojas* marcas,
+               QPagedPaintDevice* paginas)
     : pintor_(pintor),
       medida_(medida),
+      paginado_(paginas),
       margen_(14.0),
       escalaX_(medida.logicalDpiX() / 25.4),
       escalaY_(medida.logicalDpiY() / 25.4),

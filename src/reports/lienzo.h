@@ -13,7 +13,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
-#include <QPageRanges>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
@@ -66,15 +65,15 @@ public:
     static constexpr double kAnchoA4 = 210.0;
     static constexpr double kAltoA4 = 297.0;
 
-    // The painter must be active on the device. Every sheet is painted, or only those `paginas`
-    // names (counted from 1, as the print dialog counts them); each after the first painted is a
-    // new page of the device.
-    Lienzo(QPainter& pintor, QPagedPaintDevice& dispositivo, double margen = 14.0,
-           const QPageRanges& paginas = {});
+    // The painter must be active on the device. Every sheet is painted, each after the first a new
+    // page of the device.
+    Lienzo(QPainter& pintor, QPagedPaintDevice& dispositivo, double margen = 14.0);
     // A pass that paints only the sheets from `desde` to `hasta` (counted from 0), with `pintor`
-    // (none: nothing is painted) on one page of `medida`, whose resolution the layout is measured
-    // at; `marcas` gathers and offers the marks of the pass.
-    Lienzo(QPainter* pintor, QPaintDevice& medida, int desde, int hasta, MarcasHojas* marcas);
+    // (none: nothing is painted), measured at the resolution of `medida`; `marcas` gathers and
+    // offers the marks of the pass. The sheets go on one page of the painter's device, or each
+    // after the first on a new page of `paginas` when it is given (the painter's device).
+    Lienzo(QPainter* pintor, QPaintDevice& medida, int desde, int hasta, MarcasHojas* marcas,
+           QPagedPaintDevice* paginas = nullptr);
 
     // Forms laid out to the edge of the sheet (the slips' three copies) take narrower margins.
     void setMargen(double margen) { margen_ = margen; }
@@ -169,8 +168,7 @@ private:
     double anchoPalabra(const Fuente& f, QStringView palabra, const Estilo& estilo) const;
     bool pintando() const
     {
-        return pintor_ && hoja_ >= desde_ && hoja_ <= hasta_
-               && (paginas_.isEmpty() || paginas_.contains(hoja_ + 1));
+        return pintor_ && hoja_ >= desde_ && hoja_ <= hasta_;
     }
     QRectF enDispositivo(const QRectF& mm) const;
     double pxX(double mm) const { return mm * escalaX_; }
@@ -195,7 +193,6 @@ private:
     int hoja_ = -1;
     int desde_ = 0;
     int hasta_ = INT_MAX;
-    QPageRanges paginas_;
     bool hayPaginaPintada_ = false;
     int copia_ = 0;
     int tablas_ = 0;

@@ -4,6 +4,7 @@
 #include "database/error_motor.h"
 #include "platform/carpeta_documentos.h"
 #include "platform/dialogos_impresion.h"
+#include "reports/dialogo_imprimir.h"
 #include "reports/hojas_a4.h"
 #include "reports/reporte.h"
 #include "reports/vista_previa.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
@@ -97,9 +97,9 @@ void MotorReportes::imprimirDesdeVista(VistaPrevia& vista)
     }
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(vista.reporte().titulo());
-    QPrintDialog dialogo(&impresora, &vista);
+    DialogoImprimir dialogo(impresora, dialogs_, &vista);
     if (dialogs_.abrirModal(dialogo) != QDialog::Accepted) return;
-    const EnvioImpresora envio = vista.imprimirEn(impresora);
+    const EnvioImpresora envio = vista.imprimirEn(impresora, dialogo.conjunto());
     informarErrorImpresion(dialogs_, envio.resultado);
     if (!envio.aviso.isEmpty())
         dialogs_.aviso(envio.aviso, QStringLiteral("Atención"), Icono::Exclamacion);

@@ -81,3 +81,11 @@ bool PaginasReporte::pintar(int hoja, QImage& imagen)
     contar(pasada);
     return pasada.hojas > hoja;
 }
+
+void PaginasReporte::pintarEn(int desde, int hasta, QPainter& pintor,
+                              QPagedPaintDevice& dispositivo)
+{
+    // Measured as the preview's sheets are, so that they break where those do.
+    Lienzo lienzo(&pintor, medida_, desde, hasta, &marcas_, &dispositivo);
+    contar(pasarCopias(reporte_, copias_, lienzo));
+}

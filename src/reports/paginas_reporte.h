@@ -47,6 +47,11 @@ public:
     // Paints sheet `hoja` (from 0) over the whole image, which has an A4 sheet's proportions;
     // false when the report has no such sheet.
     bool pintar(int hoja, QImage& imagen);
+    // Paints sheets `desde` to `hasta` (from 0), each on a page of `dispositivo` (the painter's,
+    // of the resolution above; each sheet after the first a new page) from where the painter's
+    // transformation puts the sheet's corner: on paper, the sheets the preview shows, cut where it
+    // cuts them. One pass, that goes straight to `desde` through the marks.
+    void pintarEn(int desde, int hasta, QPainter& pintor, QPagedPaintDevice& dispositivo);
 
 private:
     void contar(const Pasada& pasada);

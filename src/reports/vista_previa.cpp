@@ -269,10 +269,10 @@ void VistaPrevia::mostrarHojaActual()
     numero_->setValue(hojas_->hojaActual() + 1);
 }
 
-EnvioImpresora VistaPrevia::imprimirEn(QPrinter& impresora)
+EnvioImpresora VistaPrevia::imprimirEn(QPrinter& impresora, ConjuntoHojas conjunto)
 {
     // The sheets the window has laid out already are not laid out again to be measured.
-    const EnvioImpresora envio = imprimirEnPapel(paginas_, impresora);
+    const EnvioImpresora envio = imprimirEnPapel(paginas_, impresora, conjunto);
     // The print may have laid out the rest of the sheets: the window shows them all.
     hojas_->setHojas(paginas_.conocidas());
     mostrarHojaActual();

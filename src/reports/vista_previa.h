@@ -26,8 +26,9 @@ public:
     QToolBar* barra() const { return barra_; }
     const Reporte& reporte() const { return reporte_; }
     int copias() const { return paginas_.copias(); }
-    // Every copy on the printer and paper the print dialog left set (a PDF file too).
-    EnvioImpresora imprimirEn(QPrinter& impresora);
+    // Every copy on the printer and paper the print dialog left set (a PDF file too): the sheets
+    // it asks for, of them those of `conjunto`, in its order.
+    EnvioImpresora imprimirEn(QPrinter& impresora, ConjuntoHojas conjunto = ConjuntoHojas::Todas);
     // The sheets laid out so far, and whether that is all of them.
     int hojasConocidas() const { return paginas_.conocidas(); }
     bool hojasCompletas() const { return paginas_.completas(); }

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,25 +143,38 @@ TEST_F(PaginasReporteTest, LasPasadasDeLaVistaMidenLaTintaDeUnaSola)
     EXPECT_EQ(deVarias.tinta, deUna.tinta);
 }
 
-// The pages the print dialog names, and only those; pages the document does not have are said.
+// The pages the print dialog names, and only those, in its order (the last first, each sheet
+// far down the table painted by itself); pages the document does not have are said.
 TEST_F(PaginasReporteTest, ImprimeSoloLasPaginasPedidas)
 {
     const QStringList todas = pdf::paginas(pdfDelMotor(2));
     ASSERT_GE(todas.size(), 8);
     VistaPrevia vista(reporte, 2);
     const QString archivo = carpeta.ruta(QStringLiteral("pedidas.pdf"));
-    const auto imprimir = [&](const QString& paginas) {
+    const auto imprimir = [&](const QString& paginas,
+                              QPrinter::PageOrder orden = QPrinter::FirstPageFirst) {
         QPrinter impresora(QPrinter::HighResolution);
         impresora.setOutputFormat(QPrinter::PdfFormat);
         impresora.setOutputFileName(archivo);
-        impresora.setPrintRange(QPrinter::PageRange);
-        impresora.setPageRanges(QPageRanges::fromString(paginas));
+        if (!paginas.isEmpty()) {
+            impresora.setPrintRange(QPrinter::PageRange);
+            impresora.setPageRanges(QPageRanges::fromString(paginas));
+        }
+        impresora.setPageOrder(orden);
         return vista.imprimirEn(impresora).resultado;
     };
     const QString ultima = QString::number(todas.size());
-    ASSERT_TRUE(imprimir(QStringLiteral("2,4-5,") + ultima + QStringLiteral("-99")).correcto());
+    const QString pedidas = QStringLiteral("2,4-5,") + ultima + QStringLiteral("-99");
+    ASSERT_TRUE(imprimir(pedidas).correcto());
     EXPECT_EQ(pdf::paginas(archivo),
               (QStringList{todas[1], todas[3], todas[4], todas.last()}));
+    ASSERT_TRUE(imprimir(pedidas, QPrinter::LastPageFirst).correcto());
+    EXPECT_EQ(pdf::paginas(archivo),
+              (QStringList{todas.last(), todas[4], todas[3], todas[1]}));
+    ASSERT_TRUE(imprimir(QString(), QPrinter::LastPageFirst).correcto());
+    QStringList alReves = todas;
+    std::reverse(alReves.begin(), alReves.end());
+    EXPECT_EQ(pdf::paginas(archivo), alReves);
 
     QFile::remove(archivo);
     const ResultadoImpresion r = imprimir(QStringLiteral("90-99"));

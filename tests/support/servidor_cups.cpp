@@ -59,6 +59,17 @@ QByteArray descripcionImpresora(const ServidorCups::Cola& cola, const QString& f
              + QByteArray::number(m.left()) + " " + QByteArray::number(m.bottom()) + " "
              + QByteArray::number(p.ancho - m.right()) + " " + QByteArray::number(p.alto - m.top())
              + "\"\n";
+    if (cola.medidaLibre)
+        d += "*VariablePaperSize: True\n*HWMargins: " + QByteArray::number(m.left()) + " "
+             + QByteArray::number(m.bottom()) + " " + QByteArray::number(m.right()) + " "
+             + QByteArray::number(m.top())
+             + "\n*MaxMediaWidth: \"612\"\n*MaxMediaHeight: \"1008\"\n"
+               "*CustomPageSize True: \"pop pop pop <</PageSize[5 -2 roll]>>setpagedevice\"\n"
+               "*ParamCustomPageSize Width: 1 points 36 612\n"
+               "*ParamCustomPageSize Height: 2 points 36 1008\n"
+               "*ParamCustomPageSize WidthOffset: 3 points 0 0\n"
+               "*ParamCustomPageSize HeightOffset: 4 points 0 0\n"
+               "*ParamCustomPageSize Orientation: 5 int 0 3\n";
     d += "*DefaultPaperDimension: " + porDefecto + "\n";
     for (const Papel& p : kPapeles)
         d += "*PaperDimension " + QByteArray(p.nombre) + "/" + p.rotulo + ": \""
@@ -91,8 +102,14 @@ ServidorCups::ServidorCups()
                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                | QFileDevice::ExeOther);
     const QDir d(carpeta_.path());
-    for (const char* sub : {"etc", "spool", "tmp", "cache", "state", "log", "salida"})
+    for (const char* sub : {"etc", "spool", "tmp", "cache", "state", "log", "salida", "recibido"})
         d.mkpath(QString::fromLatin1(sub));
+    // Where the filter, run as the print system's user, notes what each job came with.
+    QFile::setPermissions(d.filePath(QStringLiteral("recibido")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                              | QFileDevice::WriteOther | QFileDevice::ExeOther);
     const QByteArray raiz = carpeta_.path().toUtf8();
     const QByteArray socket = raiz + "/cups.sock";
     const bool escrito =
@@ -108,9 +125,12 @@ ServidorCups::ServidorCups()
                         + "\nBrowsing Off\nWebInterface No\nDefaultAuthType None\nLogLevel info\n"
                           "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
                           "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
-        // What the queues run on a job: the PDF, as it came, to the queue's file.
+        // What the queues run on a job: the PDF, as it came, to the queue's file; its copies and
+        // options, one a line, beside.
         && escribir(d.filePath(QStringLiteral("pasar")),
-                    "#!/bin/sh\nif [ -n \"$6\" ]; then exec cat \"$6\"; else exec cat; fi\n",
+                    "#!/bin/sh\n{ echo \"$4\"; for o in $5; do echo \"$o\"; done; } > \"" + raiz
+                        + "/recibido/$PRINTER\"\n"
+                          "if [ -n \"$6\" ]; then exec cat \"$6\"; else exec cat; fi\n",
                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                         | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                         | QFileDevice::ExeOther);
@@ -145,11 +165,15 @@ ServidorCups::ServidorCups()
 
 ServidorCups::~ServidorCups()
 {
-    if (cupsd_.state() != QProcess::NotRunning) {
-        cupsd_.terminate();
-        if (!cupsd_.waitForFinished(10000)) cupsd_.kill();
-        cupsd_.waitForFinished(5000);
-    }
+    detener();
+}
+
+void ServidorCups::detener()
+{
+    if (cupsd_.state() == QProcess::NotRunning) return;
+    cupsd_.terminate();
+    if (!cupsd_.waitForFinished(10000)) cupsd_.kill();
+    cupsd_.waitForFinished(5000);
 }
 
 QString ServidorCups::ejecutar(const QString& programa, const QStringList& argumentos)
@@ -195,9 +219,24 @@ QString ServidorCups::negarUsuarios(const QString& cola)
                      QStringLiteral("allow:nadie-de-la-prueba")});
 }
 
+QString ServidorCups::quitarCola(const QString& cola)
+{
+    return ejecutar(QStringLiteral("lpadmin"), {QStringLiteral("-x"), cola});
+}
+
 QString ServidorCups::salida(const QString& cola) const
 {
     return QDir(carpeta_.path()).filePath(QStringLiteral("salida/") + cola + QStringLiteral(".pdf"));
+}
+
+ServidorCups::Recibido ServidorCups::recibido(const QString& cola) const
+{
+    QFile f(QDir(carpeta_.path()).filePath(QStringLiteral("recibido/") + cola));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList lineas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lineas.isEmpty()) return {};
+    const int copias = lineas.takeFirst().toInt();
+    return {copias, lineas};
 }
 
 int ServidorCups::trabajos(const QString& cola, bool terminados)

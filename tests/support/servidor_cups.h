@@ -8,6 +8,7 @@
 #include <QMarginsF>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class ServidorCups {
@@ -16,6 +17,16 @@ public:
         QString nombre;
         QString papel;       // the queue's default paper: "A4" or "Letter"
         QMarginsF margenes;  // where the printer cannot print, in points
+        // It also takes paper of any size, as most printers' drivers say (the generic PostScript
+        // one among them); the print dialog then treats its page set-up otherwise.
+        bool medidaLibre = true;
+    };
+
+    // What the queue's filter got with the last job: the copies the print system is to make
+    // and the job's options ("name=value").
+    struct Recibido {
+        int copias = 0;
+        QStringList opciones;
     };
 
     ServidorCups();
@@ -34,9 +45,15 @@ public:
     QString pausar(const QString& cola);
     // A queue that takes jobs from no user.
     QString negarUsuarios(const QString& cola);
+    // The queue is removed, as lpadmin -x does.
+    QString quitarCola(const QString& cola);
+
+    // The print system stops, as when its service is stopped or fails; its queues stay.
+    void detener();
 
     // The file the queue writes its last job to.
     QString salida(const QString& cola) const;
+    Recibido recibido(const QString& cola) const;
     // The jobs of the queue still waiting or printing, or those it finished.
     int trabajos(const QString& cola, bool terminados);
     // Whether every job of the queue has finished, waiting a while for them.
