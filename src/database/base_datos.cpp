@@ -2,6 +2,7 @@
 
 #include "platform/error_sistema.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -114,7 +115,20 @@ ErrorMotor BaseDatos::traducir(const QSqlError& error) const
 {
     // The engine keeps the system's error number of its last failed read or write.
     sqlite3* db = abierta() ? motorDe(conexion()) : nullptr;
-    return traducirError(error, ruta_, db ? sqlite3_system_errno(db) : 0);
+    const ErrorMotor traducido = traducirError(error, ruta_, db ? sqlite3_system_errno(db) : 0);
+    // With the database open, a file the engine could not open is the journal it makes beside it
+    // to save a change (its retry for reading only leaves no cause of the system's): the folder
+    // takes no new file now, and nothing can be saved.
+    if (db && traducido.numero() == errores::BaseNoEncontrada) {
+        const QFileInfo archivo(ruta_);
+        return ErrorMotor(errores::SoloLectura,
+                          QStringLiteral("No se puede escribir en la carpeta '%1' de la base de "
+                                         "datos '%2': no se pudo crear allí el archivo '%2-journal', "
+                                         "con el que se guarda cada cambio. No se guardó nada.")
+                              .arg(QDir::toNativeSeparators(archivo.absolutePath()),
+                                   archivo.fileName()));
+    }
+    return traducido;
 }
 
 void BaseDatos::setEsperaOcupada(int milisegundos)

@@ -336,4 +336,37 @@ TEST_F(ArranqueTest, AlCerrarConElDiarioSinDeshacerLoDiceYNoLosSepara)
     }
 }
 
+// A journal the engine cannot make beside the file at the start's first write (the folder on a
+// disk mounted read-only, or a full one): the database cannot be written, which is said once, and
+// the program does not go on with it.
+TEST_F(ArranqueTest, UnDiarioQueNoSePuedeCrearSeDiceUnaVezYTermina)
+{
+    const QString texto = QString::fromUtf8(
+        "3027 - No se puede escribir en la carpeta '%1' de la base de datos 'BDR.mdb': no se pudo "
+        "crear allí el archivo 'BDR.mdb-journal', con el que se guarda cada cambio. No se guardó "
+        "nada.")
+                              .arg(carpeta.dir.path());
+    for (const int error : {EROFS, ENOSPC}) {
+        SCOPED_TRACE(error);
+        {
+            // The reference data the start seeds again.
+            BaseDatos db;
+            db.abrir(carpeta.base());
+            db.ejecutar(QStringLiteral("DELETE FROM Conceptos"));
+            db.ejecutar(QStringLiteral("DELETE FROM Tasas"));
+        }
+        escribirEntorno({});
+        dialogs.mensajes.clear();
+        {
+            FallasSistema fallas;
+            fallas.sinCrear(carpeta.base() + QStringLiteral("-journal"), error);
+            EXPECT_EQ(arranque.iniciar(), FinArranque::Terminar);
+            EXPECT_GT(fallas.fallas(), 0);
+        }
+        ASSERT_EQ(dialogs.mensajes.size(), 1U);
+        EXPECT_EQ(dialogs.mensajes[0].texto, texto);
+        EXPECT_FALSE(base.abierta());
+    }
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdarg>
+#include <fcntl.h>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -18,6 +20,8 @@ int errorAlAsegurar = EIO;
 std::vector<std::string> sinCerrarRutas;
 bool sinExchange = false;
 std::vector<std::string> sinModificarRutas;
+std::vector<std::string> sinCrearRutas;
+int errorAlCrear = EROFS;
 int cuentaFallas = 0;
 
 // The path an open descriptor was opened under, as the kernel names it.
@@ -85,6 +89,25 @@ extern "C" int close(int fd)
     return int(::syscall(SYS_close, fd));
 }
 
+extern "C" int open64(const char* ruta, int banderas, ...)
+{
+    mode_t modo = 0;
+    if (banderas & (O_CREAT | O_TMPFILE)) {
+        va_list argumentos;
+        va_start(argumentos, banderas);
+        modo = mode_t(va_arg(argumentos, int));
+        va_end(argumentos);
+    }
+    if ((banderas & O_CREAT) && !sinCrearRutas.empty() && ::access(ruta, F_OK) != 0)
+        for (const std::string& r : sinCrearRutas)
+            if (r == ruta) {
+                ++cuentaFallas;
+                errno = errorAlCrear;
+                return -1;
+            }
+    return int(::syscall(SYS_openat, AT_FDCWD, ruta, banderas, modo));
+}
+
 extern "C" ssize_t pwrite64(int fd, const void* datos, size_t n, off64_t desde)
 {
     if (falla(sinModificarRutas, fd)) {
@@ -126,6 +149,8 @@ FallasSistema::~FallasSistema()
     sinCerrarRutas.clear();
     sinExchange = false;
     sinModificarRutas.clear();
+    sinCrearRutas.clear();
+    errorAlCrear = EROFS;
 }
 
 void FallasSistema::sinAsegurar(const QString& ruta, int error)
@@ -141,3 +166,9 @@ void FallasSistema::sinIntercambio() { sinExchange = true; }
 int FallasSistema::fallas() const { return cuentaFallas; }
 
 void FallasSistema::sinModificar(const QString& ruta) { sinModificarRutas.push_back(rutaReal(ruta)); }
+
+void FallasSistema::sinCrear(const QString& ruta, int error)
+{
+    sinCrearRutas.push_back(rutaReal(ruta));
+    errorAlCrear = error;
+}

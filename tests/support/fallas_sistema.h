@@ -11,7 +11,9 @@
 //   sinIntercambio()   no file system can exchange two names in one step, as on many removable
 //                      drives;
 //   sinModificar(ruta) writing to that file or cutting it short fails as on a file made
-//                      unchangeable (chattr +i) while the program has it open: EPERM.
+//                      unchangeable (chattr +i) while the program has it open: EPERM;
+//   sinCrear(ruta)     making that file (a database's journal, say) fails with the error given,
+//                      as in a folder on a disk mounted read-only (EROFS) or a full one (ENOSPC).
 
 #include <QString>
 
@@ -28,6 +30,7 @@ public:
     void sinCerrar(const QString& ruta);
     void sinIntercambio();
     void sinModificar(const QString& ruta);
+    void sinCrear(const QString& ruta, int error = EROFS);
     // The calls made to fail so far.
     int fallas() const;
 };
