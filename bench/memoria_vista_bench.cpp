@@ -11,6 +11,7 @@
 
 #include "app/catalogo_reportes.h"
 #include "database/importe.h"
+#include "platform/estilo_programa.h"
 #include "platform/locale_numeros.h"
 #include "platform/qt_dialogs.h"
 #include "platform/traduccion_qt.h"
@@ -267,6 +268,7 @@ int main(int argc, char** argv)
     fijarLocaleDeNumeros();
     QApplication app(argc, argv);
     instalarTraduccionQt();
+    instalarEstiloPrograma();
     QApplication::setApplicationName(QStringLiteral("Tarquel"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
