@@ -10,6 +10,7 @@
 #include "database/error_motor.h"
 #include "platform/carpeta_programa.h"
 #include "platform/error_sistema.h"
+#include "platform/estilo_programa.h"
 #include "platform/locale_numeros.h"
 #include "platform/qt_dialogs.h"
 #include "platform/traduccion_qt.h"
@@ -94,6 +95,7 @@ int main(int argc, char* argv[])
     vigilancia.reset();
     // Qt's own dialogs (file choosers, print preview) speak Spanish like the rest of the program.
     instalarTraduccionQt();
+    instalarEstiloPrograma();
     QApplication::setApplicationName(QStringLiteral("Tarquel"));
 
     QtDialogs dialogs;

@@ -1,7 +1,9 @@
 #include "platform/lista_archivos.h"
 
+#include <QCoreApplication>
 #include <QFileSystemModel>
 #include <QLocale>
+#include <QPixmap>
 
 namespace {
 
@@ -9,7 +11,29 @@ namespace {
 constexpr int kColumnaTamanio = 1;
 constexpr int kColumnaFecha = 3;
 
+// Qt's model makes the names' blank title picture anew each time the title is painted, and Qt's
+// pixmap cache keeps each one: every chooser shown would leave two or more behind. This one is
+// made once and let go of with the application.
+const QPixmap& margenDelTitulo()
+{
+    static QPixmap margen;
+    if (margen.isNull()) {
+        margen = QPixmap(16, 1);
+        margen.fill(Qt::transparent);
+        qAddPostRoutine([] { margen = QPixmap(); });
+    }
+    return margen;
+}
+
 } // namespace
+
+QVariant ListaArchivos::headerData(int seccion, Qt::Orientation orientacion, int rol) const
+{
+    if (rol == Qt::DecorationRole && seccion == 0 && orientacion == Qt::Horizontal
+        && qobject_cast<const QFileSystemModel*>(sourceModel()))
+        return margenDelTitulo();
+    return QIdentityProxyModel::headerData(seccion, orientacion, rol);
+}
 
 QVariant ListaArchivos::data(const QModelIndex& indice, int rol) const
 {

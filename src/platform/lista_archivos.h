@@ -12,4 +12,8 @@ public:
     // Over a QFileSystemModel: the size and date columns in the default locale; the rest as Qt
     // shows it.
     QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
+    // The names' title keeps its blank picture, as wide as the files' icons, which lines it up
+    // with the names; one picture for every chooser of the run.
+    QVariant headerData(int seccion, Qt::Orientation orientacion,
+                        int rol = Qt::DisplayRole) const override;
 };

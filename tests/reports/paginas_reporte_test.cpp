@@ -115,6 +115,22 @@ TEST_F(PaginasReporteTest, CadaHojaPintadaSolaEsLaDeUnaPasadaDesdeElPrincipio)
     EXPECT_FALSE(vista.pintar(enPapel, fuera));
 }
 
+// Every preview draws the same arrows: Qt's pixmap cache keeps one copy of them for the run, not
+// one for every preview opened (the program's style makes each picture once).
+TEST_F(PaginasReporteTest, DosVistasPreviasSeguidasDibujanLasMismasFlechas)
+{
+    const auto flechas = [this] {
+        VistaPrevia vista(reporte, 1);
+        QList<qint64> claves;
+        for (const QAction* accion : vista.barra()->actions())
+            if (!accion->icon().isNull()) claves << accion->icon().cacheKey();
+        return claves;
+    };
+    const QList<qint64> primera = flechas();
+    EXPECT_EQ(primera.size(), 4);
+    EXPECT_EQ(flechas(), primera);
+}
+
 TEST_F(PaginasReporteTest, LaVistaPreviaAbreConLaPrimeraHojaEImprimeTodas)
 {
     VistaPrevia vista(reporte, 1);

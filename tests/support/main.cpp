@@ -1,6 +1,8 @@
-// Test runner: a QApplication on the offscreen platform and the locale the users have, and no
-// print system at all: a test never reaches the machine's printers, and one that prints on paper
-// starts its own (ServidorCups).
+// Test runner: a QApplication on the offscreen platform with the program's style, the locale the
+// users have, and no print system at all: a test never reaches the machine's printers, and one
+// that prints on paper starts its own (ServidorCups).
+
+#include "platform/estilo_programa.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
     qputenv("CUPS_SERVER", "/nonexistent/tarquel-pruebas/cups.sock");
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     QApplication app(argc, argv);
+    instalarEstiloPrograma();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
