@@ -44,9 +44,12 @@ ResultadoImpresion escribirPdf(const Reporte& reporte, int copias, const QString
 // user's documents folder; the user is told where the file went.
 void MotorReportes::guardarComoPdf(const Reporte& reporte, int copias)
 {
+    // A title may hold a slash ("Retenciones/Percepciones"), which would name a folder.
+    QString nombre = reporte.nombreArchivo();
+    nombre.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
     const QString archivo = dialogs_.elegirArchivoGuardar(
         QStringLiteral("Guardar como PDF"),
-        QDir(carpetaDocumentos()).filePath(reporte.nombreArchivo() + QStringLiteral(".pdf")),
+        QDir(carpetaDocumentos()).filePath(nombre + QStringLiteral(".pdf")),
         QStringLiteral("Documentos PDF (*.pdf)"));
     if (archivo.isEmpty()) return;
     const ResultadoImpresion resultado = escribirPdf(reporte, copias, archivo);

@@ -22,7 +22,8 @@ namespace {
 // A listing of the rows of Impresos: enough to run over several sheets.
 class ListadoDePrueba final : public Reporte {
 public:
-    QString titulo() const override { return QStringLiteral("Listado"); }
+    explicit ListadoDePrueba(QString titulo = QStringLiteral("Listado")) : titulo_(std::move(titulo)) {}
+    QString titulo() const override { return titulo_; }
     void leer(BaseDatos& base, const QVariantMap& seleccion) override
     {
         for (const QSqlRecord& f : base.filas(
@@ -40,6 +41,7 @@ public:
     }
 
 private:
+    QString titulo_;
     TablaReporte tabla_;
 };
 
@@ -174,6 +176,16 @@ TEST_F(MotorReportesTest, LaVistaPreviaGuardaElPdfDondeSeLaPideYLoDice)
     }
     EXPECT_TRUE(motor().imprimir(t).correcto());
     EXPECT_EQ(dialogos.propuestas, QStringList{documentos + QStringLiteral("/Listado.pdf")});
+    // A title with a slash is still one file's name in that folder.
+    catalogo.agregar(QStringLiteral("barra.rpt"), [] {
+        return std::make_unique<ListadoDePrueba>(QStringLiteral("Listado de Retenciones/Percepciones"));
+    });
+    dialogos.rutas.push_front({});
+    TrabajoImpresion conBarra = aPdf(QStringLiteral("barra.rpt"));
+    conBarra.destino = Destino::Pantalla;
+    EXPECT_TRUE(motor().imprimir(conBarra).correcto());
+    EXPECT_EQ(dialogos.propuestas.last(),
+              documentos + QStringLiteral("/Listado de Retenciones-Percepciones.pdf"));
     EXPECT_TRUE(pdf::texto(elegido).contains(QStringLiteral("LISTADO DE PRUEBA")));
     ASSERT_EQ(dialogos.mensajes.size(), 1u);
     EXPECT_EQ(dialogos.mensajes[0].texto, QStringLiteral("El documento se guardó en:\n") + elegido);
