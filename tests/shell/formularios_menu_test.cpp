@@ -12,7 +12,24 @@
 
 namespace {
 
-class FormulariosMenuTest : public VentanaPrincipalTest {};
+class FormulariosMenuTest : public VentanaPrincipalTest {
+protected:
+    // A declaration of agent 012345's branch 0000 in `regimen`, made the first time, active with
+    // its regime, and the menus as they then stand.
+    void activarDeclaracionDe(const QString& regimen)
+    {
+        if (!declaraciones_.contains(regimen))
+            declaraciones_[regimen] = prueba::cabecera(base, QStringLiteral("012345"),
+                                                       QStringLiteral("0000"),
+                                                       QStringLiteral("05"), regimen);
+        activarRegimen(regimen);
+        entorno.activarCabecera(declaraciones_[regimen]);
+        ventana.actualizarMenus();
+    }
+
+private:
+    std::map<QString, qint64> declaraciones_;
+};
 
 // An item, the regime whose declaration is active when it is chosen (one that shows the item),
 // and the window it opens: its class and caption, which tell apart the modes of one form.
@@ -80,17 +97,9 @@ TEST_F(FormulariosMenuTest, CadaItemAbreSuVentana)
         abiertas << QString::fromLatin1(v.metaObject()->className()) + QStringLiteral(": ")
                         + v.windowTitle();
     };
-    std::map<QString, qint64> declaraciones;
     for (const ItemVentana& i : kItems) {
         SCOPED_TRACE(i.item);
-        const QString regimen = QString::fromLatin1(i.regimen);
-        if (!declaraciones.contains(regimen))
-            declaraciones[regimen] = prueba::cabecera(base, QStringLiteral("012345"),
-                                                      QStringLiteral("0000"), QStringLiteral("05"),
-                                                      regimen);
-        activarRegimen(regimen);
-        entorno.activarCabecera(declaraciones[regimen]);
-        ventana.actualizarMenus();
+        activarDeclaracionDe(QString::fromLatin1(i.regimen));
         if (!habilitado(i.item) || !visible(i.item)) {
             ADD_FAILURE() << "el item no se puede elegir";
             continue;
@@ -122,18 +131,10 @@ TEST_F(FormulariosMenuTest, UnaListaQueNoSePuedeLeerNoSeMuestra)
         if (v.isVisible()) mostradas << QString::fromLatin1(v.metaObject()->className());
         v.hide();
     };
-    std::map<QString, qint64> declaraciones;
     for (const ItemVentana& i : kItems) {
         if (sinFilas.contains(QString::fromLatin1(i.item))) continue;
         SCOPED_TRACE(i.ventana);
-        const QString regimen = QString::fromLatin1(i.regimen);
-        if (!declaraciones.contains(regimen))
-            declaraciones[regimen] = prueba::cabecera(base, QStringLiteral("012345"),
-                                                      QStringLiteral("0000"), QStringLiteral("05"),
-                                                      regimen);
-        activarRegimen(regimen);
-        entorno.activarCabecera(declaraciones[regimen]);
-        ventana.actualizarMenus();
+        activarDeclaracionDe(QString::fromLatin1(i.regimen));
         ASSERT_TRUE(habilitado(i.item) && visible(i.item));
 
         mostradas.clear();
