@@ -3,11 +3,12 @@
 #include "database/base_datos.h"
 #include "database/semillas.h"
 #include "database/transaccion.h"
-#include "platform/dialogs.h"
+#include "platform/dialogos_reenviados.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,41 +19,23 @@ QString citado(const QString& nombre)
 
 // The seeds that run among the upgrade's steps say what they added; those words must only reach
 // the user once the upgrade has landed, or they would announce rows that a later failure undid.
-class MensajesDiferidos final : public Dialogs {
+class MensajesDiferidos final : public DialogosReenviados {
 public:
-    explicit MensajesDiferidos(Dialogs& destino) : destino_(destino) {}
+    using DialogosReenviados::DialogosReenviados;
 
     Respuesta mostrar(const Mensaje& mensaje) override
     {
         pendientes_.push_back(mensaje);
         return mensaje.porDefecto;
     }
-    std::optional<QString> pedirTexto(const QString& t, const QString& ti, const QString& i) override
-    {
-        return destino_.pedirTexto(t, ti, i);
-    }
-    QString elegirArchivo(const QString& t, const QString& c, const QString& f) override
-    {
-        return destino_.elegirArchivo(t, c, f);
-    }
-    QString elegirCarpeta(const QString& t, const QString& c) override
-    {
-        return destino_.elegirCarpeta(t, c);
-    }
-    int abrirModal(QDialog& formulario) override { return destino_.abrirModal(formulario); }
-    void abrirConEscritorio(const QString& ruta, const Mensaje& siNoSeAbre) override
-    {
-        destino_.abrirConEscritorio(ruta, siNoSeAbre);
-    }
 
     void entregar()
     {
-        for (const Mensaje& m : pendientes_) destino_.mostrar(m);
+        for (const Mensaje& m : pendientes_) destino().mostrar(m);
         pendientes_.clear();
     }
 
 private:
-    Dialogs& destino_;
     std::vector<Mensaje> pendientes_;
 };
 

@@ -328,27 +328,34 @@ void frmCabeceras::cmdDeshacerClick()
     if (deshacerImportacion(contexto_, *id)) volverAConsultar(std::nullopt, posicion);
 }
 
+void frmCabeceras::conRelectura(
+    qint64 id, const std::function<void(Contexto&, const std::function<void()>&)>& accion)
+{
+    MensajesVistos vistos(contexto_.dialogs);
+    Contexto conVistos{contexto_.base,  contexto_.entorno,    vistos,
+                       contexto_.reloj, contexto_.impresora, contexto_.carpeta};
+    std::optional<ErrorMotor> sinReleer;
+    accion(conVistos, [&] { sinReleer = releer(id, dbgCabeceras->filaActual()); });
+    // When the rows cannot be read the grid keeps them as it showed them, and the failure is told
+    // unless the action has just told it (a refused action stops on the same failure).
+    if (sinReleer && !vistos.dijo(*sinReleer)) protegido_.avisar(*sinReleer);
+}
+
 void frmCabeceras::cmdDecJuradaClick()
 {
     const auto id = idSeleccionado();
     if (!id) return;
     const auto alTerminar = qScopeGuard([this] { ocultarProgreso(); });
-    MensajesVistos vistos(contexto_.dialogs);
-    Contexto accion{contexto_.base,  contexto_.entorno,    vistos,
-                    contexto_.reloj, contexto_.impresora, contexto_.carpeta};
     // The rows are read again as soon as the declaration is closed, and once the emission is over.
     // A failure to read them never stops the emission on its way to its message and its print.
-    std::optional<ErrorMotor> sinReleer;
-    PasosEmision pasos{[&] { return frmGuardarEn::elegir(vistos); },
-                       [this](int valor) { progreso(valor); },
-                       [&] { sinReleer = releer(*id, dbgCabeceras->filaActual()); },
-                       [this](const DeclaracionEmitida& e) { imprimirDeclaracion(contexto_, e); }};
-    emitirDeclaracion(accion, *id, pasos);
-    // Closed or not, the row shows what the database holds. When the rows cannot be read the grid
-    // keeps them as it showed them, and the failure is told unless the emission has just told it
-    // (a refused emission stops on the same failure).
-    sinReleer = releer(*id, dbgCabeceras->filaActual());
-    if (sinReleer && !vistos.dijo(*sinReleer)) protegido_.avisar(*sinReleer);
+    conRelectura(*id, [&](Contexto& accion, const std::function<void()>& releerFilas) {
+        PasosEmision pasos{[&] { return frmGuardarEn::elegir(accion.dialogs); },
+                           [this](int valor) { progreso(valor); }, releerFilas,
+                           [this](const DeclaracionEmitida& e) { imprimirDeclaracion(contexto_, e); }};
+        emitirDeclaracion(accion, *id, pasos);
+        // Closed or not, the row shows what the database holds.
+        releerFilas();
+    });
 }
 
 void frmCabeceras::cmdPagoClick()
@@ -356,14 +363,10 @@ void frmCabeceras::cmdPagoClick()
     const auto id = idSeleccionado();
     if (!id) return;
     // The row shows the declaration closed as soon as the slip closes it, before the print. A
-    // failure to read the rows again is told once the slip is done, never in its way, and only
-    // when its print has not just told the same failure.
-    MensajesVistos vistos(contexto_.dialogs);
-    Contexto accion{contexto_.base,  contexto_.entorno,    vistos,
-                    contexto_.reloj, contexto_.impresora, contexto_.carpeta};
-    std::optional<ErrorMotor> sinReleer;
-    imprimirBoletaPago(accion, *id, [&] { sinReleer = releer(*id, dbgCabeceras->filaActual()); });
-    if (sinReleer && !vistos.dijo(*sinReleer)) protegido_.avisar(*sinReleer);
+    // failure to read the rows again is told once the slip is done, never in its way.
+    conRelectura(*id, [&](Contexto& accion, const std::function<void()>& releerFilas) {
+        imprimirBoletaPago(accion, *id, releerFilas);
+    });
 }
 
 void frmCabeceras::cmdIntervencionesClick()

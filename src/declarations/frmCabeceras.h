@@ -67,6 +67,11 @@ private:
     void volverAConsultar(std::optional<qint64> id, int posicion);
     // The same, for an action that must go on whatever happens: the failure is handed back.
     std::optional<ErrorMotor> releer(qint64 id, int posicion);
+    // Runs an action on the declaration `id` that reads the rows again on its way (`releerFilas`),
+    // through dialogs that remember what it showed: a failure of that reading is told once the
+    // action is over, and only when the action has not just told the same failure.
+    void conRelectura(qint64 id,
+                      const std::function<void(Contexto&, const std::function<void()>&)>& accion);
     void consultar();
     void mostrarFila();
     void vaciarCajas();

@@ -10,35 +10,21 @@
 //     emitirDeclaracion(accion, id, pasos);
 //     if (falla && !vistos.dijo(*falla)) protegido.avisar(*falla);
 
-#include "platform/dialogs.h"
+#include "platform/dialogos_reenviados.h"
 
 #include <QStringList>
 
 class ErrorMotor;
 
-class MensajesVistos final : public Dialogs {
+class MensajesVistos final : public DialogosReenviados {
 public:
-    explicit MensajesVistos(Dialogs& destino) : destino_(destino) {}
+    using DialogosReenviados::DialogosReenviados;
 
     // Whether a message shown so far told `error` (its description, in whatever shape).
     bool dijo(const ErrorMotor& error) const;
 
     Respuesta mostrar(const Mensaje& mensaje) override;
-    std::optional<QString> pedirTexto(const QString& texto, const QString& titulo,
-                                      const QString& inicial) override;
-    std::optional<QString> pedirImporte(const QString& texto, const QString& titulo,
-                                        const QString& inicial) override;
-    std::optional<QString> pedirTextoHasta(const QString& texto, const QString& titulo,
-                                           int largoMaximo) override;
-    QString elegirArchivo(const QString& titulo, const QString& carpetaInicial,
-                          const QString& filtro) override;
-    QString elegirCarpeta(const QString& titulo, const QString& carpetaInicial) override;
-    QString elegirArchivoGuardar(const QString& titulo, const QString& propuesto,
-                                 const QString& filtro) override;
-    int abrirModal(QDialog& formulario) override;
-    void abrirConEscritorio(const QString& rutaODireccion, const Mensaje& siNoSeAbre) override;
 
 private:
-    Dialogs& destino_;
     QStringList textos_;
 };

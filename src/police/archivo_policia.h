@@ -43,6 +43,7 @@ ArchivoPolicia armarArchivoPolicia(BaseDatos& base, const Cabecera& cabecera,
 // the fines report's row, says where, and, after the print question, prints the fines report (two
 // copies). A file that cannot be written, or a row that cannot be kept, ends with a message: the
 // folder as it was, no report row, no print. A file of its name with other bytes in the folder is
-// replaced only when the user agrees; otherwise nothing changes and nothing is printed. False: the declaration's row never changes here.
+// replaced only when the user agrees; otherwise nothing changes and nothing is printed. False: the
+// declaration's row never changes here.
 bool emitirDeclaracionPolicia(Contexto& contexto, qint64 idCabecera);
 bool emitirDeclaracionPolicia(Contexto& contexto, qint64 idCabecera, Impresora& impresora);
